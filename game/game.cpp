@@ -1,0 +1,210 @@
+// The turn: Start/Weider, the die, the move and the answer.
+#include "game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace {
+
+std::function<int(int)> ClockSeededRandom() {
+  std::random_device device;
+  const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+  return [engine = std::mt19937(seed)](int n) mutable {
+    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+  };
+}
+
+// Only the ASCII letters a to z change; every other byte stays as it is.
+std::string AsciiUpper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// What a wrong new strike costs, by mistake rule; Back 0 means the distance rolled.
+struct TPenalty {
+  int Back;
+  const char* Text;
+};
+constexpr TPenalty Penalties[] = {
+    {2, "2 Felder zréckréckelen"},
+    {3, "3 Felder zréckréckelen"},
+    {0, "Op d'Feld vu virdrun zréckréckelen"},
+};
+
+std::string MoveText(int dice) { return std::to_string(dice) + (dice == 1 ? " Feld" : " Felder"); }
+
+std::string TaskText(const TTask& t) { return std::to_string(t.A) + " + " + std::to_string(t.B) + " = ?"; }
+
+} // namespace
+
+TGame::TGame(TGameView& view) : TGame(view, ClockSeededRandom()) {}
+
+TGame::TGame(TGameView& view, std::function<int(int n)> random) : FView(view), FRandom(std::move(random)) {}
+
+void TGame::StartOrContinue() {
+  if (FPhase != tpSetup && FPhase != tpTurnDone)
+    return;
+  const bool firstTurn = FPhase == tpSetup;
+  const std::string caption = firstTurn ? "Start" : "Weider";
+  if (firstTurn) {
+    FView.HideMarks();
+    FView.HideColorPicker(); // no colour changes once a game runs
+    for (int i = 0; i < MaxPlayers; ++i)
+      FView.SetNameLocked(i, true);
+    FRound = 1;
+    FCurrentPlayer = 0;
+    FMarkCount = 0;
+  }
+  StartTurn();
+  FView.SetOptionsEnabled(false);
+  FView.SetStartButton(caption, false);
+}
+
+void TGame::StartTurn() {
+  for (int i = 0; i < MaxPlayers; ++i)
+    FView.SetNameHighlight(i, false);
+  FView.SetRoundCaption("Ronn " + std::to_string(FRound) + ": " + AsciiUpper(FPlayerNames[FCurrentPlayer]));
+  FView.SetNameHighlight(FCurrentPlayer, true);
+  FView.SetStepLook(tsDice, true, true);
+  FView.SetStepLook(tsMove, false, false);
+  FView.SetMoveBackVisible(true);
+  FView.SetStepLook(tsMoveBack, false, false);
+  for (TTurnStep step : {tsCalc, tsResult, tsMove, tsMoveBack})
+    FView.SetStepText(step, "");
+  FView.SetDiceEnabled(true);
+  FPhase = tpAwaitRoll;
+}
+
+void TGame::RollDice() {
+  if (FPhase != tpAwaitRoll && FPhase != tpRolling)
+    return;
+  FDiceTicks = 0;
+  FView.StartDiceTimer();
+  FPhase = tpRolling;
+}
+
+void TGame::DiceTick() {
+  if (FPhase != tpRolling)
+    return;
+  ++FDiceTicks;
+  if (FDiceTicks <= DiceTickLimit) {
+    FDice = FRandom(6) + 1;
+    FView.ShowDiceFace(FDice);
+    return;
+  }
+  FView.StopDiceTimer();
+  FinishRoll();
+}
+
+void TGame::FinishRoll() {
+  const int p = FCurrentPlayer;
+  const int from = FPositions[p];
+  int target = from + FDice;
+  const bool won = target == GoalField || (target > GoalField && FArrivalRule == arMayPass);
+  const bool blocked = target > GoalField && !won;
+  if (target > GoalField)
+    target = won ? GoalField : from;
+  FPositions[p] = target;
+  FView.PlacePawn(p, target);
+  FView.SetDiceEnabled(false);
+  FView.SetStepLook(tsDice, false, false);
+  if (won) {
+    FPhase = tpGameOver;
+    FView.ShowMessage("Enn vum Spill", "Gewënner ass: " + FPlayerNames[p], mkInformation);
+    return;
+  }
+  if (blocked) {
+    FView.SetStepText(tsMove, "Kann net réckelen!");
+    PassTurn();
+    FView.SetStartButton("Weider", true);
+    FPhase = tpTurnDone;
+    return;
+  }
+  const TTask& task = FTasks[target];
+  FView.SetStepText(tsMove, MoveText(FDice));
+  FTaskSum = task.A + task.B;
+  FView.SetStepText(tsCalc, TaskText(task));
+  FView.SetStepLook(tsCalc, true, false);
+  FView.SetStepLook(tsMove, true, false);
+  FView.SetStepLook(tsResult, true, true);
+  FPhase = tpAwaitAnswer;
+}
+
+void TGame::PassTurn() {
+  if (++FCurrentPlayer > FPlayerCount - 1) {
+    FCurrentPlayer = 0;
+    ++FRound;
+  }
+}
+
+bool TGame::IsStruck(int cell, int player) const {
+  return std::any_of(FMarks.begin(), FMarks.begin() + FMarkCount,
+                     [&](const TStrikeMark& m) { return m.Cell == cell && m.Player == player; });
+}
+
+bool TGame::AllStruck(int value, int player) const {
+  for (int c = 0; c < SumCellCount; ++c)
+    if (SumCellValues[c] == value && !IsStruck(c, player))
+      return false;
+  return true;
+}
+
+void TGame::AnswerCell(int cell) {
+  if (FPhase != tpAwaitAnswer || cell < 0 || cell >= SumCellCount)
+    return;
+  const bool correct = SumCellValues[cell] == FTaskSum;
+  if (IsStruck(cell, FCurrentPlayer))
+    StruckAgain(cell, correct);
+  else
+    StrikeNew(cell, correct);
+}
+
+void TGame::StrikeNew(int cell, bool correct) {
+  const int p = FCurrentPlayer;
+  FView.SetStepText(tsResult, correct ? "Richteg Äntwert" : "Falsch Äntwert");
+  FMarks[FMarkCount] = {cell, p};
+  FView.ShowMark(FMarkCount);
+  ++FMarkCount;
+  for (TTurnStep step : {tsMove, tsCalc, tsResult})
+    FView.SetStepLook(step, false, false);
+  int field = FPositions[p];
+  if (correct) {
+    FView.SetMoveBackVisible(false);
+  } else {
+    FView.SetMoveBackVisible(true);
+    FView.SetStepLook(tsMoveBack, true, false);
+    const TPenalty& penalty = Penalties[FMistakeRule];
+    field = std::max(StartField, field - (penalty.Back ? penalty.Back : FDice));
+    FView.SetStepText(tsMoveBack, penalty.Text);
+  }
+  FPositions[p] = field;
+  FView.PlacePawn(p, field);
+  PassTurn();
+  FView.SetStartButton("Weider", true);
+  FPhase = tpTurnDone;
+}
+
+void TGame::StruckAgain(int cell, bool correct) {
+  const int p = FCurrentPlayer;
+  if (!AllStruck(SumCellValues[cell], p)) {
+    FView.ShowMessage("Talvenko", "Dat Resultat ass schon durechgestrach!", mkWarning);
+    return;
+  }
+  FView.ShowMessage("Talvenko", "All Felder mat deem Resultat si schon durechgestrach!", mkInformation);
+  if (FPhase != tpAwaitAnswer) // the game was left while the box was open
+    return;
+  FPositions[p] = std::max(StartField, FPositions[p] - FDice);
+  FView.PlacePawn(p, FPositions[p]);
+  for (TTurnStep step : {tsMove, tsCalc, tsResult})
+    FView.SetStepLook(step, false, false);
+  if (!correct)
+    PassTurn();
+  FView.SetStepText(tsMoveBack, correct ? "Zréck a nach eemol wierfelen" : "Op d'Feld vu virdrun zréckréckelen");
+  FView.SetMoveBackVisible(true);
+  FView.SetStartButton("Weider", true);
+  FPhase = tpTurnDone;
+}

@@ -1,0 +1,58 @@
+// Players and settings: count, names, colours and the two rule settings.
+#include "game.h"
+
+void TGame::SetPlayerCount(int n) {
+  if (n < 1 || n > MaxPlayers)
+    return;
+  FPlayerCount = n;
+  FView.ShowPlayers();
+}
+
+bool TGame::IsNameValid(int player, const std::string& text) const {
+  if (text.empty())
+    return false;
+  for (int k = 0; k < FPlayerCount; ++k)
+    if (k != player && FPlayerNames[k] == text)
+      return false;
+  return true;
+}
+
+bool TGame::IsColorFree(int player, TColor color) const {
+  for (int k = 0; k < FPlayerCount; ++k)
+    if (k != player && FPlayerColors[k] == color)
+      return false;
+  return true;
+}
+
+void TGame::RenamePlayer(int player, const std::string& text) {
+  if (player < 0 || player >= MaxPlayers)
+    return;
+  if (IsNameValid(player, text))
+    FPlayerNames[player] = text;
+  else
+    FView.ShowMessage("Talvenko", "Dee Numm ass net valabel! Setzen zréck op dee vu virdrun...", mkWarning);
+  FView.ShowPlayers();
+}
+
+void TGame::BeginColorChoice(int player) {
+  if (FPhase != tpSetup || player < 0 || player >= MaxPlayers)
+    return;
+  FColorPlayer = player;
+  FView.ShowColorPicker(FPlayerColors[player]);
+}
+
+void TGame::ChooseColor(TColor color) {
+  if (FPhase != tpSetup)
+    return;
+  FView.SetSwatchColor(FColorPlayer, color);
+  if (IsColorFree(FColorPlayer, color))
+    FPlayerColors[FColorPlayer] = color;
+  else
+    FView.ShowMessage("Talvenko", "Déi Faarf ass net valabel! Setzen zréck op déi vu virdrun...", mkWarning);
+  FView.HideColorPicker();
+  FView.ShowPlayers();
+}
+
+void TGame::SetMistakeRule(TMistakeRule rule) { FMistakeRule = rule; }
+
+void TGame::SetArrivalRule(TArrivalRule rule) { FArrivalRule = rule; }

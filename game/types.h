@@ -1,0 +1,45 @@
+// Types and fixed data of the Mondakuru rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using TColor = std::uint32_t; // $00BBGGRR: red in bits 0-7, green 8-15, blue 16-23
+
+// The addition task of one board field; its result is A + B.
+struct TTask {
+  std::int32_t A = 0;
+  std::int32_t B = 0;
+};
+
+// One struck result cell: which cell, struck by which player slot.
+struct TStrikeMark {
+  std::int32_t Cell = 0;
+  std::int32_t Player = 0;
+};
+
+enum TTurnPhase { tpSetup, tpAwaitRoll, tpRolling, tpAwaitAnswer, tpTurnDone, tpGameOver };
+enum TMistakeRule { mrBackTwo, mrBackThree, mrBackToPrevious };
+enum TArrivalRule { arMayPass, arExactRoll };
+enum TTurnStep { tsDice, tsMove, tsCalc, tsResult, tsMoveBack };
+enum TMessageKind { mkWarning, mkInformation };
+
+constexpr int FieldCount = 30;
+constexpr int StartField = 0;
+constexpr int GoalField = 29;
+constexpr int MaxPlayers = 4;
+constexpr int SumCellCount = 42;
+constexpr int MarkCapacity = 168;
+constexpr int DiceTickLimit = 10;
+
+// Value of each result cell; cell index = 7 * row + column (6 rows, 7 columns).
+constexpr std::array<int, SumCellCount> SumCellValues = {
+    11, 11, 16, 16, 22, 22, 28, //
+    12, 12, 17, 17, 23, 23, 28, //
+    13, 13, 18, 18, 24, 24, 29, //
+    14, 14, 19, 19, 25, 25, 29, //
+    15, 15, 20, 20, 26, 26, 30, //
+    15, 15, 21, 21, 27, 27, 30, //
+};
+
+static_assert(MarkCapacity == MaxPlayers * SumCellCount);

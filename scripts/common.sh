@@ -1,0 +1,34 @@
+# Shared by scripts/play and scripts/check: Debian packages and the build tree.
+# Sourced, not run.
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and playing needs.
+play_packages=(build-essential cmake qt6-base-dev xdg-utils)
+# What the whole test suite needs on top of that.
+check_packages=(xvfb xauth xdotool x11-utils imagemagick libgtest-dev libbenchmark-dev
+  librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file)
+
+# Installs the named Debian packages that are not installed yet.
+need_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures (once) and builds the tree in DIR with extra cmake arguments.
+build_tree() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$dir" "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
