@@ -1,0 +1,232 @@
+# Drives the real Mondakuru window on an X server: sourced by the smoke test
+# and the package test. Every wait polls with a deadline; nothing sleeps
+# longer than a tenth of a second at a time.
+#
+# Places are client pixels of the window below the menu bar, as the window
+# lays them out; `menu` (the menu bar's height) is added when reading the
+# screen or clicking.
+
+# Window size below the menu bar.
+readonly client_width=1382 client_height=567
+# Inside the silver board, left of the first column of fields.
+readonly board_x=8 board_y=300
+# Inside pawn 1's triangle on field f: x = pawn_x + 82·f (top row of the path).
+readonly pawn_x=32 pawn_y=86
+# Buttons, at their middle.
+readonly start_x=1019 start_y=545
+readonly dice_x=1329 dice_y=105
+# The die picture: 50 × 50 from its top-left corner.
+readonly die_x=1096 die_y=80 die_size=50
+# The turn panel from the round caption to the die picture.
+readonly panel_x=1096 panel_y=10 panel_w=280 panel_h=120
+
+app_pid=""
+win="" win_x=0 win_y=0 win_w=0 win_h=0 menu=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Exits with 77 (test skipped) naming the first of the commands that is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+  done
+}
+
+# Runs the calling script again inside a fresh Xvfb server, unless it already runs in one.
+run_in_xvfb() {
+  [ -n "${MONDAKURU_XVFB:-}" ] && return 0
+  require_tools xvfb-run xauth
+  exec xvfb-run -a -s "-screen 0 1600x900x24" env MONDAKURU_XVFB=1 bash "$@"
+}
+
+# Starts PROGRAM in folder DIR on the X server, with Qt's X11 platform. An
+# xdg-open of our own comes first in PATH: it notes what the program asks the
+# desktop to open in $work/xdg-open.log instead of starting a viewer.
+start_app() {
+  local dir=$1 program=$2
+  mkdir -p "$work/bin"
+  cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>'$work/xdg-open.log'
+STUB
+  chmod +x "$work/bin/xdg-open"
+  (cd "$dir" && PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb exec "$program") &
+  app_pid=$!
+}
+
+# Ends the program if it still runs; for traps.
+stop_app() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  app_pid=""
+}
+
+# Waits up to 15 s for the visible window named exactly "Mondakuru" and reads its geometry.
+find_window() {
+  local deadline=$((SECONDS + 15))
+  until win=$(xdotool search --onlyvisible --name '^Mondakuru$' 2>/dev/null | head -1) && [ -n "$win" ]; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window appeared"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window named Mondakuru appeared within 15 s"
+    sleep 0.1
+  done
+  local info
+  info=$(xwininfo -id "$win")
+  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  win_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  menu=$((win_h - client_height))
+  echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px)"
+}
+
+# Checks the window's size: 1382 wide, 567 high plus a menu bar of a plausible height.
+check_geometry() {
+  [ "$win_w" -eq "$client_width" ] || fail "window is $win_w px wide, not $client_width"
+  [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] ||
+    fail "window is $win_h px high: not $client_height plus a menu bar"
+}
+
+# Takes a screenshot of the whole screen into $screen.
+snap() {
+  import -window root "$screen"
+}
+
+# Prints the colour (#RRGGBB) of client pixel X,Y in the last screenshot.
+pixel() {
+  convert "$screen" -crop "1x1+$((win_x + $1))+$((win_y + menu + $2))" +repage -depth 8 txt:- |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+# Prints a checksum of the client rectangle X,Y,W,H in the last screenshot.
+region_sum() {
+  convert "$screen" -crop "$3x$4+$((win_x + $1))+$((win_y + menu + $2))" +repage -depth 8 rgb:- | md5sum
+}
+
+# Takes screenshots until client pixel X,Y shows COLOUR, for at most 5 s.
+wait_pixel() {
+  local x=$1 y=$2 colour=$3 deadline=$((SECONDS + 5)) seen
+  while :; do
+    snap
+    seen=$(pixel "$x" "$y")
+    [ "$seen" = "$colour" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || { echo "pixel $x,$y is $seen, not $colour" >&2; return 1; }
+    sleep 0.1
+  done
+}
+
+# Takes screenshots until the client rectangle X,Y,W,H differs from checksum SUM, for at most 5 s.
+wait_region_change() {
+  local sum=$5 deadline=$((SECONDS + 5))
+  while :; do
+    snap
+    [ "$(region_sum "$1" "$2" "$3" "$4")" != "$sum" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Clicks client pixel X,Y with the left button.
+click() {
+  xdotool mousemove --window "$win" "$1" $((menu + $2)) click 1
+}
+
+# Checks the window right after start: the silver board and pawn 1 in red on START.
+check_start_screen() {
+  wait_pixel "$board_x" "$board_y" "#C0C0C0" || fail "the board is not silver"
+  [ "$(pixel "$pawn_x" "$pawn_y")" = "#FF0000" ] || fail "no red pawn on START (pixel is $(pixel "$pawn_x" "$pawn_y"))"
+}
+
+# Presses Start and the dice button, waits for the roll to end and checks that pawn 1
+# moved by the face the die shows, comparing the die picture with DICES/diceN.jpg.
+roll_once() {
+  local dices=$1 sum face err
+  snap
+  sum=$(region_sum "$panel_x" "$panel_y" "$panel_w" "$panel_h")
+  click "$start_x" "$start_y"
+  wait_region_change "$panel_x" "$panel_y" "$panel_w" "$panel_h" "$sum" ||
+    fail "pressing Start changed nothing in the turn panel"
+  click "$dice_x" "$dice_y"
+  local deadline=$((SECONDS + 5))
+  while :; do
+    snap
+    if [ "$(pixel "$pawn_x" "$pawn_y")" != "#FF0000" ]; then
+      for face in 1 2 3 4 5 6; do
+        [ "$(pixel $((pawn_x + 82 * face)) "$pawn_y")" = "#FF0000" ] && break 2
+      done
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "pawn 1 did not move 1 to 6 fields after the roll"
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
+  convert "$screen" -crop "${die_size}x${die_size}+$((win_x + die_x))+$((win_y + menu + die_y))" +repage "$work/die.png"
+  err=$(compare -metric RMSE "$work/die.png" "$dices/dice$face.jpg" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  echo "rolled $face; die picture differs from dice$face.jpg by RMSE ${err:-?}"
+  awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' || fail "the die does not show dice$face.jpg after a roll of $face"
+}
+
+# Prints the ids of the visible windows, one a line.
+visible_windows() {
+  xdotool search --onlyvisible --name '.*' 2>/dev/null | sort
+}
+
+# Waits up to 5 s for a visible window whose id is not among the lines of KNOWN.
+wait_new_window() {
+  local known=$1 deadline=$((SECONDS + 5))
+  until comm -13 <(printf '%s\n' "$known") <(visible_windows) | grep -q .; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Opens the menu "Spill" with a click on its title, the first in the menu bar.
+open_game_menu() {
+  local known
+  known=$(visible_windows)
+  xdotool mousemove --window "$win" 20 $((menu / 2)) click 1
+  wait_new_window "$known" || fail "the menu \"Spill\" did not open"
+}
+
+# Chooses "Hëllef" → "Hëllef" with the keyboard and checks that the program hands
+# the help page PAGE (compared by content) to xdg-open.
+open_help() {
+  local page=$1 known url path deadline
+  open_game_menu
+  known=$(visible_windows)
+  # Left from the first menu goes round to the last, "Hëllef", on its first item.
+  xdotool key Left
+  wait_new_window "$known" || fail "the menu \"Hëllef\" did not open"
+  xdotool key Return
+  deadline=$((SECONDS + 5))
+  until [ -s "$work/xdg-open.log" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "\"Hëllef\" handed nothing to xdg-open"
+    sleep 0.1
+  done
+  url=$(head -1 "$work/xdg-open.log")
+  echo "help page handed to xdg-open: $url"
+  path=${url#file://}
+  [ "$path" != "$url" ] || fail "xdg-open got $url, not a file:// address"
+  cmp -s "$path" "$page" || fail "xdg-open got $path, which is not the help page $page"
+}
+
+# Closes the window through "Spill" → "Verloossen" and checks the program ends with status 0.
+quit_by_menu() {
+  local deadline status
+  open_game_menu
+  # A menu opened by a click has no item selected: "Verloossen" is the second.
+  xdotool key Down Down Return
+  deadline=$((SECONDS + 5))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "\"Verloossen\" did not end the program within 5 s"
+    sleep 0.1
+  done
+  status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
