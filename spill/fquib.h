@@ -1,0 +1,127 @@
+// The Mondakuru main window: board, result grid, player panel and turn panel.
+// It owns the one TGame, shows what the rules tell it, and turns every user
+// event into exactly one TGame operation.
+#pragma once
+
+#include "game.h"
+#include "gameview.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TColorBox;
+class TDicePicture;
+class TNameEdit;
+class TShape;
+class TStaticText;
+
+class TfQuib : public QMainWindow, public TGameView {
+  Q_OBJECT
+public:
+  // random(n) must return 0 <= r < n; an empty function gives the model's own
+  // clock-seeded source. The first board is dealt before this returns.
+  explicit TfQuib(std::function<int(int)> random = {}, QWidget* parent = nullptr);
+  ~TfQuib() override;
+
+  TGame& Game() { return *FGame; }
+  const TGame& Game() const { return *FGame; }
+
+  // Replaces the way "Hëllef" hands the help page to the desktop (tests).
+  void SetHelpOpener(std::function<void(const QUrl&)> opener);
+
+  // User events; each calls one TGame operation (the settings items first set
+  // the check marks of their group). Indices count from 0.
+  void btStartClick();
+  void btDiceClick();
+  void tiQuibTimer();
+  void stSumClick(int cell);
+  void edNameEditingDone(int player);
+  void shColorMouseDown(int player);
+  void cobColorsChange(int index);
+  void mGameNewClick();
+  void mGameExitClick();
+  void mOptionsPlayersClick(int n);
+  void mOptionsMistakeClick(TMistakeRule rule);
+  void mOptionsArrivalClick(TArrivalRule rule);
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+
+  // TGameView
+  void SetFieldCaption(int field, const std::string& text) override;
+  void PlacePawn(int player, int field) override;
+  void ShowPlayers() override;
+  void SetNameLocked(int player, bool locked) override;
+  void SetNameHighlight(int player, bool on) override;
+  void SetRoundCaption(const std::string& text) override;
+  void SetStepLook(TTurnStep step, bool highlighted, bool bold) override;
+  void SetStepText(TTurnStep step, const std::string& text) override;
+  void SetMoveBackVisible(bool visible) override;
+  void SetDiceEnabled(bool enabled) override;
+  void ShowDiceFace(int face) override;
+  void StartDiceTimer() override;
+  void StopDiceTimer() override;
+  void SetStartButton(const std::string& caption, bool enabled) override;
+  void SetOptionsEnabled(bool enabled) override;
+  void ShowMark(int index) override;
+  void HideMarks() override;
+  void ShowColorPicker(TColor color) override;
+  void HideColorPicker() override;
+  void SetSwatchColor(int player, TColor color) override;
+  void ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) override;
+
+private:
+  void BuildLayout(QWidget* client);
+  void BuildBoard(QWidget* client);
+  void BuildPlayerPanel(QWidget* client);
+  void BuildTextControls(QWidget* client);
+  void BuildResultGrid(QWidget* client);
+  void BuildMenu();
+  void FormCreate(std::function<int(int)> random);
+  void GatherControls();
+  void ConnectEvents();
+  void SetFocusOrder();
+  template <class F> void Guarded(F&& body) noexcept;
+  void ReportErrorLater(const QString& text);
+
+  std::unique_ptr<TGame> FGame;
+  std::function<void(const QUrl&)> FHelpOpener;
+  bool FErrorPending = false;
+
+  std::array<TShape*, FieldCount> FieldShapes{};
+  std::array<TStaticText*, FieldCount> TaskTexts{};
+  std::array<TShape*, MaxPlayers> PawnShapes{};
+  std::array<QLineEdit*, MaxPlayers> PlayerEdits{};
+  std::array<TNameEdit*, MaxPlayers> NameEdits{};
+  std::array<TShape*, MaxPlayers> ColorShapes{};
+  std::array<TStaticText*, SumCellCount> SumTexts{};
+  std::array<TShape*, MarkCapacity> MarkShapes{};
+  std::array<QLabel*, 5> StepLabels{};    // by TTurnStep
+  std::array<QLineEdit*, 5> StepBoxes{};  // by TTurnStep; none for tsDice
+  std::array<QAction*, MaxPlayers> PlayerItems{};
+  std::array<QAction*, 3> MistakeItems{}; // by TMistakeRule
+  std::array<QAction*, 2> ArrivalItems{}; // by TArrivalRule
+
+  QLabel* laPlayer = nullptr;
+  QLabel* laColors = nullptr;
+  TColorBox* cobColors = nullptr;
+  TDicePicture* imDice = nullptr;
+  QPushButton* btDice = nullptr;
+  QPushButton* btStart = nullptr;
+  QTimer* tiQuib = nullptr;
+  QMenu* mOptions = nullptr;
+  QAction* mGameNew = nullptr;
+  QAction* mGameExit = nullptr;
+  QAction* mHelpHelp = nullptr;
+  QAction* mHelpAbout = nullptr;
+};

@@ -1,0 +1,170 @@
+// How the main window shows what the rules tell it (TGameView).
+#include "colorbox.h"
+#include "dicepicture.h"
+#include "fquib.h"
+#include "layout.h"
+#include "messagebox.h"
+#include "nameedit.h"
+#include "shape.h"
+#include "statictext.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+bool IsSlot(int player) { return player >= 0 && player < MaxPlayers; }
+bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < 5; }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+void TfQuib::SetFieldCaption(int field, const std::string& text) {
+  if (field >= 0 && field < FieldCount)
+    TaskTexts[field]->setText(Text(text));
+}
+
+void TfQuib::PlacePawn(int player, int field) {
+  if (!IsSlot(player) || field < 0 || field >= FieldCount)
+    return;
+  const QPoint tile = FieldShapes[field]->pos();
+  PawnShapes[player]->move(tile.x() + PawnOffsets[player].Dx, tile.y() + PawnOffsets[player].Dy);
+}
+
+void TfQuib::ShowPlayers() {
+  for (int i = 0; i < MaxPlayers; ++i) {
+    const bool active = i < FGame->PlayerCount();
+    if (active) {
+      const QColor color = QColorOf(FGame->PlayerColors()[i]);
+      NameEdits[i]->setText(Text(FGame->PlayerNames()[i]));
+      PawnShapes[i]->SetBrushColor(color);
+      ColorShapes[i]->SetBrushColor(color);
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{PlayerEdits[i], NameEdits[i], PawnShapes[i], ColorShapes[i]})
+      widget->setVisible(active);
+  }
+}
+
+void TfQuib::SetNameLocked(int player, bool locked) {
+  if (!IsSlot(player))
+    return;
+  NameEdits[player]->setReadOnly(locked);
+  NameEdits[player]->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TfQuib::SetNameHighlight(int player, bool on) {
+  if (!IsSlot(player))
+    return;
+  QPalette look = palette();
+  if (on)
+    look.setColor(QPalette::Base, look.color(QPalette::Highlight));
+  NameEdits[player]->setPalette(look);
+}
+
+void TfQuib::SetRoundCaption(const std::string& text) {
+  laPlayer->setText(Text(text));
+  laPlayer->adjustSize();
+}
+
+void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
+  if (!IsStep(step))
+    return;
+  QLabel* label = StepLabels[step];
+  QPalette look = label->palette();
+  look.setColor(QPalette::WindowText, palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
+  label->setPalette(look);
+  QFont face = font();
+  face.setBold(bold);
+  label->setFont(face);
+  label->adjustSize();
+}
+
+void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
+  if (!IsStep(step) || !StepBoxes[step])
+    return;
+  StepBoxes[step]->setText(Text(text));
+  StepBoxes[step]->setCursorPosition(0);
+}
+
+void TfQuib::SetMoveBackVisible(bool visible) {
+  StepLabels[tsMoveBack]->setVisible(visible);
+  StepBoxes[tsMoveBack]->setVisible(visible);
+}
+
+void TfQuib::SetDiceEnabled(bool enabled) { btDice->setEnabled(enabled); }
+
+// Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
+// read leaves the previous one and is reported after the current event.
+void TfQuib::ShowDiceFace(int face) {
+  QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
+  path.replace(QLatin1Char('/'), QDir::separator()).replace(QLatin1Char('\\'), QDir::separator());
+  QImageReader reader(path, "jpg");
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    ReportErrorLater(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reader.errorString()));
+    return;
+  }
+  imDice->SetPicture(picture);
+}
+
+void TfQuib::StartDiceTimer() {
+  if (!tiQuib->isActive())
+    tiQuib->start();
+}
+
+void TfQuib::StopDiceTimer() { tiQuib->stop(); }
+
+void TfQuib::SetStartButton(const std::string& caption, bool enabled) {
+  btStart->setText(Text(caption));
+  btStart->setEnabled(enabled);
+}
+
+void TfQuib::SetOptionsEnabled(bool enabled) { mOptions->menuAction()->setEnabled(enabled); }
+
+void TfQuib::ShowMark(int index) {
+  if (index < 0 || index >= MarkCapacity)
+    return;
+  const TStrikeMark& mark = FGame->Marks()[index];
+  if (mark.Cell < 0 || mark.Cell >= SumCellCount || !IsSlot(mark.Player))
+    return;
+  const QColor color = QColorOf(FGame->PlayerColors()[mark.Player]);
+  const QPoint cell = SumTexts[mark.Cell]->pos();
+  TShape* bar = MarkShapes[index];
+  bar->move(cell.x(), cell.y() + MarkTopOffset(mark.Player));
+  bar->SetPenColor(color);
+  bar->SetBrushColor(color);
+  bar->show();
+}
+
+void TfQuib::HideMarks() {
+  for (TShape* mark : MarkShapes)
+    mark->hide();
+}
+
+void TfQuib::ShowColorPicker(TColor color) {
+  laColors->show();
+  cobColors->show();
+  const QSignalBlocker quiet(cobColors);
+  cobColors->setCurrentIndex(TColorBox::IndexOf(color));
+}
+
+void TfQuib::HideColorPicker() {
+  laColors->hide();
+  cobColors->hide();
+}
+
+void TfQuib::SetSwatchColor(int player, TColor color) {
+  if (IsSlot(player))
+    ColorShapes[player]->SetBrushColor(QColorOf(color));
+}
+
+void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
+  TMessageBox::Show(this, Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+}

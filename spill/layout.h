@@ -1,0 +1,134 @@
+// Fixed geometry of the Mondakuru window, in pixels of its client area.
+#pragma once
+
+#include "types.h"
+
+#include <array>
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0; // -1: the control sizes itself to its text
+  int Height = 0;
+};
+
+struct TOffset {
+  int Dx = 0;
+  int Dy = 0;
+};
+
+constexpr int ClientWidth = 1382;
+constexpr int ClientHeight = 567;
+constexpr int WindowLeft = 23;
+constexpr int WindowTop = 52;
+constexpr int AutoSize = -1;
+
+// Board tiles: 80 px squares on a snake path with a pitch of 82 px.
+constexpr int TileSize = 80;
+constexpr int TilePitch = 82;
+
+// Place of the tile of field 0..29.
+constexpr TRect FieldRect(int f) {
+  if (f <= 8)
+    return {10 + TilePitch * f, 64, TileSize, TileSize};
+  if (f == 9)
+    return {666, 146, TileSize, TileSize};
+  if (f <= 18)
+    return {666 - TilePitch * (f - 10), 228, TileSize, TileSize};
+  if (f <= 20)
+    return {10, 310 + TilePitch * (f - 19), TileSize, TileSize};
+  return {10 + TilePitch * (f - 21), 474, TileSize, TileSize};
+}
+
+// The task text of a field lies inside its tile.
+constexpr TRect TaskTextRect(int f) {
+  const TRect tile = FieldRect(f);
+  return {tile.Left + 5, tile.Top + 25, tile.Width - 10, 30};
+}
+
+// Each pawn has its own quarter of a tile.
+constexpr std::array<TOffset, MaxPlayers> PawnOffsets = {{{10, 5}, {45, 5}, {10, 40}, {45, 40}}};
+constexpr int PawnWidth = 25;
+constexpr int PawnHeight = 30;
+
+// Result cell 0..41: row c / 7, column c % 7, 40 px apart.
+constexpr TRect CellRect(int c) { return {792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36}; }
+
+// Strike bars: one 36 x 3 row per player inside a cell.
+constexpr int MarkWidth = 36;
+constexpr int MarkHeight = 3;
+constexpr int MarkTopOffset(int player) { return 5 + 8 * player; }
+
+// Player panel: one row per slot.
+constexpr int PanelRowTop(int slot) { return 42 + 35 * slot; }
+
+// The repeated columns of the player panel.
+struct TPanelColumn {
+  const char* Prefix;
+  int Left;
+  int Width;
+};
+constexpr int PanelRowHeight = 31;
+constexpr TPanelColumn PlayerColumn{"edPlayer", 800, 31};
+constexpr TPanelColumn NameColumn{"edName", 873, 120};
+constexpr TPanelColumn SwatchColumn{"shColor", 1035, 31};
+
+// The colours the slots start with: red, blue, lime, yellow.
+constexpr std::array<TColor, MaxPlayers> StartColors = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
+
+// Fonts, by pixel height and style.
+enum TFontRole { frDefault, frTitle, frUnderlined, frRoundCaption, frCell };
+struct TFontStyle {
+  int PixelSize;
+  bool Bold;
+  bool Underline;
+};
+constexpr std::array<TFontStyle, 5> FontStyles = {{
+    {17, false, false}, // frDefault
+    {22, true, false},  // frTitle
+    {17, false, true},  // frUnderlined
+    {17, true, true},   // frRoundCaption
+    {23, false, false}, // frCell
+}};
+
+// The single controls that show text, in the order they are made.
+enum TControlKind { ckLabel, ckStaticText, ckEdit, ckButton };
+enum TControlFlag : unsigned { cfNone = 0, cfHidden = 1, cfReadOnly = 2, cfCentred = 4, cfDisabled = 8 };
+
+struct TControlEntry {
+  const char* Name;
+  TControlKind Kind;
+  TRect Rect;
+  const char* Caption;
+  TFontRole Font;
+  unsigned Flags;
+};
+
+constexpr TControlEntry TextControls[] = {
+    {"StaticText1", ckStaticText, {170, 10, 417, 29}, "Mondakuru fir Kanner.", frTitle, cfCentred},
+    {"Label1", ckLabel, {792, 10, AutoSize, AutoSize}, "Spiller", frUnderlined, cfNone},
+    {"Label2", ckLabel, {873, 10, AutoSize, AutoSize}, "Numm", frUnderlined, cfNone},
+    {"Label3", ckLabel, {1032, 10, AutoSize, AutoSize}, "Faarf", frUnderlined, cfNone},
+    {"laColors", ckLabel, {800, 197, AutoSize, AutoSize}, "Faarf", frDefault, cfHidden},
+    {"laPlayer", ckLabel, {1096, 10, AutoSize, AutoSize}, "Ronn.", frRoundCaption, cfNone},
+    {"laDice", ckLabel, {1096, 50, AutoSize, AutoSize}, "1. Wierfelen.", frDefault, cfNone},
+    {"btDice", ckButton, {1282, 90, 94, 31}, "Wierfelen", frDefault, cfDisabled},
+    {"laMove", ckLabel, {1096, 150, AutoSize, AutoSize}, "2. Réckelen.", frDefault, cfNone},
+    {"edMove", ckEdit, {1096, 180, 280, 31}, "", frDefault, cfReadOnly},
+    {"laCalc", ckLabel, {1096, 228, AutoSize, AutoSize}, "3. Rechenaufgab léisen.", frDefault, cfNone},
+    {"edCalc", ckEdit, {1096, 258, 280, 31}, "", frDefault, cfReadOnly | cfCentred},
+    {"laResult", ckLabel, {1096, 306, AutoSize, AutoSize}, "4. Resultat duurchsträichen.", frDefault, cfNone},
+    {"edResult", ckEdit, {1096, 334, 280, 31}, "", frDefault, cfReadOnly},
+    {"laMoveBack", ckLabel, {1096, 388, AutoSize, AutoSize}, "5. Zréckréckelen.", frDefault, cfNone},
+    {"edMoveBack", ckEdit, {1096, 416, 280, 31}, "", frDefault, cfReadOnly},
+    {"btStart", ckButton, {972, 530, 94, 31}, "Start", frDefault, cfNone},
+};
+
+constexpr TRect BoardRect{4, 57, 749, 504};
+constexpr TRect DiceRect{1096, 80, 50, 50};
+constexpr TRect ColorBoxRect{873, 194, 193, 26};
+constexpr int ColorItemHeight = 20;
+constexpr int DiceInterval = 50; // ms
+
+static_assert(FieldRect(0).Left == 10 && FieldRect(29).Left == 666 && FieldRect(29).Top == 474);
+static_assert(FieldRect(18).Left == 10 && FieldRect(19).Top == 310);

@@ -1,0 +1,28 @@
+// Every message box of the program goes through here: a modal box with a
+// caption, a text, an icon and one OK button.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum TBoxKind { bkWarning, bkInformation, bkError };
+
+class TMessageBox {
+public:
+  using THook = std::function<void(const QString& caption, const QString& text, TBoxKind kind)>;
+
+  // Shows the box modally over the parent and returns when it is closed.
+  // With a hook set, the hook is called instead and no box appears.
+  static void Show(QWidget* parent, const QString& caption, const QString& text, TBoxKind kind);
+  // Sets or (with an empty function) clears the hook; returns the previous one.
+  static THook SetHook(THook hook);
+  // How many boxes have been shown (or handed to the hook) so far.
+  static int ShownCount() { return FShown; }
+
+private:
+  static THook& Hook();
+  static inline int FShown = 0;
+};

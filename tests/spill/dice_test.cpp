@@ -1,0 +1,139 @@
+// The die: its pictures, its one timer, and rolls with missing or broken pictures.
+#include "dicepicture.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QImage Face(int face) { return QImage(QStringLiteral("dices/dice%1.jpg").arg(face), "jpg"); }
+
+bool IsPip(QColor c) { return c.red() > 200 && c.green() > 30 && c.green() < 130 && c.blue() < 70; }
+bool IsBlack(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
+
+} // namespace
+
+class TDiceTest : public QObject {
+  Q_OBJECT
+  TScript Script;
+  std::unique_ptr<TBoxRecorder> Recorder;
+  std::unique_ptr<TfQuib> Window;
+
+  TDicePicture* Die() { return Find<TDicePicture>(*Window, QStringLiteral("imDice")); }
+  QTimer* Timer() { return Find<QTimer>(*Window, QStringLiteral("tiQuib")); }
+  void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
+
+private slots:
+  void init() {
+    Script = TScript();
+    Recorder = std::make_unique<TBoxRecorder>();
+    Window = std::make_unique<TfQuib>(Script.Source());
+    QVERIFY(Present(*Window));
+  }
+  void cleanup() {
+    Window.reset();
+    Recorder.reset();
+  }
+
+  void startPictureShowsSix() {
+    const QImage start = Die()->Picture();
+    QCOMPARE(start.size(), QSize(50, 50));
+    for (const QPoint pip : {QPoint(12, 12), QPoint(38, 12), QPoint(12, 25), QPoint(38, 25), QPoint(12, 38), QPoint(38, 38)})
+      QVERIFY(IsPip(start.pixelColor(pip)));
+    for (const QPoint black : {QPoint(25, 25), QPoint(25, 12), QPoint(1, 1), QPoint(48, 48)})
+      QVERIFY(IsBlack(start.pixelColor(black)));
+    QCOMPARE(Die()->grab().toImage().convertToFormat(start.format()), start);
+  }
+
+  void facesAreReadFromTheirFiles() {
+    Start();
+    Script.Roll({1, 2, 3, 4, 5, 6, 6, 5, 4, 3});
+    QTest::mouseClick(Button(*Window, "btDice"), Qt::LeftButton);
+    QVERIFY(Timer()->isActive());
+    QCOMPARE(Timer()->interval(), 50);
+    QCOMPARE(Timer()->timerType(), Qt::PreciseTimer);
+    for (int face : {1, 2, 3, 4, 5, 6}) {
+      Window->tiQuibTimer();
+      QVERIFY(!Face(face).isNull());
+      QCOMPARE(Die()->Picture(), Face(face));
+    }
+  }
+
+  void doublePressRunsOneTimer() {
+    Start();
+    Script.Roll({1, 1, 1, 1});
+    Script.Roll({2, 2, 2, 2, 2, 2, 2, 2, 2, 5});
+    QTest::mouseClick(Button(*Window, "btDice"), Qt::LeftButton);
+    for (int tick = 0; tick < 4; ++tick)
+      Window->tiQuibTimer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // no event loop: no tick comes
+    const int drawsBefore = Script.Draws();
+    QTest::mouseClick(Button(*Window, "btDice"), Qt::LeftButton);
+    QVERIFY(Timer()->isActive());
+    QVERIFY(Timer()->remainingTime() <= 20); // the running timer was not started anew
+    QCOMPARE(Window->findChildren<QTimer*>(QStringLiteral("tiQuib")).size(), 1);
+    for (int tick = 0; tick < DiceTickLimit; ++tick)
+      Window->tiQuibTimer();
+    QCOMPARE(Window->Game().Phase(), tpRolling);
+    Window->tiQuibTimer();
+    QCOMPARE(Window->Game().Phase(), tpAwaitAnswer);
+    QVERIFY(!Timer()->isActive());
+    QCOMPARE(Script.Draws() - drawsBefore, 10);
+    QCOMPARE(Window->Game().Positions()[0], 5);
+  }
+
+  // dice3.jpg is missing and dice4.jpg is not a JPEG picture.
+  void brokenPicturesDoNotStopTheRoll() {
+    const QImage one = Face(1), two = Face(2);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dices")));
+    for (int face : {1, 2, 5, 6})
+      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face), dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
+    QFile broken(dir.filePath(QStringLiteral("dices/dice4.jpg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    Start();
+    Script.Roll({1, 3, 4, 4, 2, 2, 2, 2, 2, 3});
+    QTest::mouseClick(Button(*Window, "btDice"), Qt::LeftButton);
+    Window->tiQuibTimer();
+    Window->tiQuibTimer(); // a three: no picture
+    QCOMPARE(Die()->Picture(), one);
+    QVERIFY(Recorder->Boxes.empty()); // never inside the tick
+    QCoreApplication::processEvents();
+    QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
+    QCOMPARE(Recorder->Boxes[0].Caption, QStringLiteral("Feeler"));
+    QCOMPARE(Recorder->Boxes[0].Kind, bkError);
+    QVERIFY(Recorder->Boxes[0].Text.contains(QStringLiteral("dice3.jpg")));
+    Window->tiQuibTimer();
+    Window->tiQuibTimer(); // two broken fours in a row: one box
+    QCOMPARE(Die()->Picture(), one);
+    QCoreApplication::processEvents();
+    QCOMPARE(Recorder->Boxes.size(), std::size_t(2));
+    QVERIFY(Recorder->Boxes[1].Text.contains(QStringLiteral("dice4.jpg")));
+    for (int tick = 5; tick <= DiceTickLimit + 1; ++tick)
+      Window->tiQuibTimer();
+    QCoreApplication::processEvents();
+    QDir::setCurrent(home);
+
+    QCOMPARE(Recorder->Boxes.size(), std::size_t(3));
+    QCOMPARE(Die()->Picture(), two);
+    QCOMPARE(Window->Game().Phase(), tpAwaitAnswer);
+    QVERIFY(!Timer()->isActive());
+    QCOMPARE(Window->Game().Positions()[0], 3); // the last face, never shown
+    QCOMPARE(Find<QLineEdit>(*Window, "edMove")->text(), QStringLiteral("3 Felder"));
+    QCOMPARE(Find<QWidget>(*Window, "shPlayer1")->pos(), QPoint(266, 69));
+  }
+};
+
+QTEST_MAIN(TDiceTest)
+#include "dice_test.moc"

@@ -1,0 +1,177 @@
+// The window's fixed layout: places, sizes, fonts, stacking and focus order.
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+struct TPlace {
+  const char* Name;
+  int Left, Top, Width, Height; // Width -1: sized to its text, not checked
+};
+
+// Every control that exists before the first board is dealt.
+const TPlace StaticPlaces[] = {
+    {"StaticText1", 170, 10, 417, 29},  {"Shape1", 4, 57, 749, 504},
+    {"shField1", 10, 64, 80, 80},       {"shField2", 92, 64, 80, 80},
+    {"shField9", 666, 64, 80, 80},      {"shField10", 666, 146, 80, 80},
+    {"shField11", 666, 228, 80, 80},    {"shField19", 10, 228, 80, 80},
+    {"shField20", 10, 310, 80, 80},     {"shField21", 10, 392, 80, 80},
+    {"shField22", 10, 474, 80, 80},     {"shField30", 666, 474, 80, 80},
+    {"shPlayer1", 20, 69, 25, 30},      {"shPlayer2", 55, 69, 25, 30},
+    {"shPlayer3", 20, 104, 25, 30},     {"shPlayer4", 55, 104, 25, 30},
+    {"Label1", 792, 10, -1, -1},        {"Label2", 873, 10, -1, -1},
+    {"Label3", 1032, 10, -1, -1},       {"edPlayer1", 800, 42, 31, 31},
+    {"edPlayer2", 800, 77, 31, 31},     {"edPlayer3", 800, 112, 31, 31},
+    {"edPlayer4", 800, 147, 31, 31},    {"edName1", 873, 42, 120, 31},
+    {"edName3", 873, 112, 120, 31},     {"shColor2", 1035, 77, 31, 31},
+    {"shColor4", 1035, 147, 31, 31},
+    {"edName2", 873, 77, 120, 31},      {"edName4", 873, 147, 120, 31},
+    {"shColor1", 1035, 42, 31, 31},     {"shColor3", 1035, 112, 31, 31},
+    {"laColors", 800, 197, -1, -1},     {"cobColors", 873, 194, 193, 26},
+    {"laPlayer", 1096, 10, -1, -1},     {"laDice", 1096, 50, -1, -1},
+    {"imDice", 1096, 80, 50, 50},       {"btDice", 1282, 90, 94, 31},
+    {"laMove", 1096, 150, -1, -1},      {"edMove", 1096, 180, 280, 31},
+    {"laCalc", 1096, 228, -1, -1},      {"edCalc", 1096, 258, 280, 31},
+    {"laResult", 1096, 306, -1, -1},    {"edResult", 1096, 334, 280, 31},
+    {"laMoveBack", 1096, 388, -1, -1},  {"edMoveBack", 1096, 416, 280, 31},
+    {"btStart", 972, 530, 94, 31},      {"shSum1", 792, 256, 36, 36},
+    {"stSum1", 792, 256, 36, 36},       {"stSum7", 1032, 256, 36, 36},
+    {"stSum8", 792, 296, 36, 36},       {"shSum42", 1032, 456, 36, 36},
+    {"stSum42", 1032, 456, 36, 36},     {"TaskText10", 671, 171, 70, 30},
+    {"TaskText1", 15, 89, 70, 30},
+};
+
+struct TFontCase {
+  const char* Name;
+  int PixelSize;
+  bool Bold, Underline;
+};
+
+const TFontCase Fonts[] = {
+    {"StaticText1", 22, true, false}, {"Label1", 17, false, true}, {"Label3", 17, false, true},
+    {"laPlayer", 17, true, true},     {"laDice", 17, false, false}, {"stSum5", 23, false, false},
+    {"edName1", 17, false, false},    {"TaskText3", 17, false, false},
+};
+
+} // namespace
+
+class TLayoutTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TfQuib> Window;
+
+  QWidget* Control(const char* name) { return Find<QWidget>(*Window, QString::fromLatin1(name)); }
+  int StackIndex(const char* name) { return Window->centralWidget()->children().indexOf(Control(name)); }
+
+private slots:
+  void init() {
+    Window = std::make_unique<TfQuib>();
+    QVERIFY(Present(*Window));
+  }
+  void cleanup() { Window.reset(); }
+
+  void window() {
+    QCOMPARE(Window->objectName(), QStringLiteral("fQuib"));
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Mondakuru"));
+    QCOMPARE(Window->centralWidget()->size(), QSize(1382, 567));
+    QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(Window->font().pixelSize(), 17);
+  }
+
+  void staticPlaces() {
+    for (const TPlace& place : StaticPlaces) {
+      QWidget* widget = Control(place.Name);
+      QVERIFY2(widget, place.Name);
+      const QRect r = widget->geometry();
+      QVERIFY2(r.topLeft() == QPoint(place.Left, place.Top), place.Name);
+      if (place.Width >= 0)
+        QVERIFY2(r.size() == QSize(place.Width, place.Height), place.Name);
+    }
+  }
+
+  void everyFieldAndCell() {
+    for (int f = 0; f < FieldCount; ++f) {
+      const QRect tile = Control(qPrintable(QStringLiteral("shField%1").arg(f + 1)))->geometry();
+      const QRect text = Control(qPrintable(QStringLiteral("TaskText%1").arg(f + 1)))->geometry();
+      QCOMPARE(text, QRect(tile.left() + 5, tile.top() + 25, 70, 30));
+      if (f > 0) { // each step of the path goes to a neighbouring tile
+        const QRect before = Control(qPrintable(QStringLiteral("shField%1").arg(f)))->geometry();
+        const QPoint step = tile.topLeft() - before.topLeft();
+        QVERIFY2(step.manhattanLength() == 82 && (step.x() == 0 || step.y() == 0), qPrintable(QString::number(f)));
+      }
+    }
+    for (int c = 0; c < SumCellCount; ++c) {
+      auto* text = Find<QLabel>(*Window, QStringLiteral("stSum%1").arg(c + 1));
+      QCOMPARE(text->geometry(), QRect(792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36));
+      QCOMPARE(text->text().toInt(), SumCellValues[c]);
+    }
+  }
+
+  void resizingKeepsPlaces() {
+    Window->resize(700, 300);
+    QCOMPARE(Control("btStart")->geometry(), QRect(972, 530, 94, 31));
+    QCOMPARE(Control("shField30")->geometry(), QRect(666, 474, 80, 80));
+  }
+
+  void fonts() {
+    for (const TFontCase& expected : Fonts) {
+      const QFont font = Control(expected.Name)->font();
+      QVERIFY2(font.pixelSize() == expected.PixelSize, expected.Name);
+      QVERIFY2(font.bold() == expected.Bold && font.underline() == expected.Underline, expected.Name);
+    }
+  }
+
+  void startState() {
+    for (const char* hidden : {"shPlayer3", "shPlayer4", "edPlayer3", "edName4", "shColor3", "laColors", "cobColors"})
+      QVERIFY2(!Control(hidden)->isVisible(), hidden);
+    for (const char* shown : {"shPlayer1", "edName2", "shColor2", "laMoveBack", "edMoveBack", "imDice"})
+      QVERIFY2(Control(shown)->isVisible(), shown);
+    QVERIFY(!Control("btDice")->isEnabled());
+    QCOMPARE(Button(*Window, "btStart")->text(), QStringLiteral("Start"));
+    QCOMPARE(Find<QLabel>(*Window, "laPlayer")->text(), QStringLiteral("Ronn."));
+    QCOMPARE(Find<QLabel>(*Window, "TaskText1")->text(), QStringLiteral("START"));
+    QCOMPARE(Find<QLabel>(*Window, "TaskText30")->text(), QStringLiteral("ZIEL"));
+    QVERIFY(Find<QLabel>(*Window, "TaskText10")->text().contains(QStringLiteral(" + ")));
+    for (int m = 1; m <= MarkCapacity; ++m)
+      QVERIFY(!Control(qPrintable(QStringLiteral("MarkShape%1").arg(m)))->isVisible());
+    QVERIFY(Find<QLineEdit>(*Window, "edPlayer1")->isReadOnly());
+    QVERIFY(!Find<QLineEdit>(*Window, "edName1")->isReadOnly());
+  }
+
+  void pawns() {
+    Window->PlacePawn(3, 29);
+    QCOMPARE(Control("shPlayer4")->pos(), QPoint(711, 514));
+    Window->PlacePawn(2, 9);
+    QCOMPARE(Control("shPlayer3")->pos(), QPoint(676, 186));
+    Window->PlacePawn(4, 5);
+    Window->PlacePawn(-1, 5);
+    QCOMPARE(Control("shPlayer1")->pos(), QPoint(20, 69));
+    QCOMPARE(Control("shPlayer2")->pos(), QPoint(55, 69));
+  }
+
+  void stacking() {
+    QVERIFY(StackIndex("Shape1") < StackIndex("shField1"));
+    QVERIFY(StackIndex("shField30") < StackIndex("TaskText1"));
+    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1"));
+    QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
+    QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
+  }
+
+  void focusOrder() {
+    QCOMPARE(QApplication::focusWidget(), Control("btStart"));
+    const std::vector<const char*> chain = {"edName1", "edName2", "btStart"};
+    for (const char* next : chain) { // hidden rows, the hidden picker and the disabled dice button are skipped
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == Control(next), next);
+    }
+    for (const char* noStop : {"edPlayer1", "edMove", "edCalc", "edResult", "edMoveBack", "stSum1", "shColor1"})
+      QVERIFY2(!(Control(noStop)->focusPolicy() & Qt::TabFocus), noStop);
+  }
+};
+
+QTEST_MAIN(TLayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,98 @@
+// Shared helpers of the window tests: a scripted random source, a recorder in
+// place of the message boxes, and a few ways to drive the real widgets.
+#pragma once
+
+#include "fquib.h"
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// Values queued by the test come first; after them a fixed generator, so every
+// run deals the same board.
+class TScript {
+public:
+  std::function<int(int)> Source() {
+    return [state = FState](int n) {
+      ++state->Draws;
+      if (!state->Queue.empty()) {
+        const int value = state->Queue.front();
+        state->Queue.pop_front();
+        return value < n ? value : 0;
+      }
+      state->Seed = state->Seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      return static_cast<int>((state->Seed >> 33) % static_cast<std::uint64_t>(n));
+    };
+  }
+  // Queues the ten faces of one roll (1..6); the last one is the roll.
+  void Roll(std::vector<int> faces) {
+    for (int face : faces)
+      FState->Queue.push_back(face - 1);
+  }
+  void RollOnce(int face) { Roll({1, 2, 3, 4, 5, 6, 1, 2, 3, face}); }
+  int Draws() const { return FState->Draws; }
+  bool Drained() const { return FState->Queue.empty(); }
+
+private:
+  struct TState {
+    std::deque<int> Queue;
+    std::uint64_t Seed = 20240601;
+    int Draws = 0;
+  };
+  std::shared_ptr<TState> FState = std::make_shared<TState>();
+};
+
+struct TBox {
+  QString Caption;
+  QString Text;
+  TBoxKind Kind;
+};
+
+// Catches every message box while it lives; boxes "close" at once.
+class TBoxRecorder {
+public:
+  TBoxRecorder() {
+    FPrevious = TMessageBox::SetHook([this](const QString& caption, const QString& text, TBoxKind kind) {
+      Boxes.push_back({caption, text, kind});
+      if (OnBox)
+        OnBox();
+    });
+  }
+  ~TBoxRecorder() { TMessageBox::SetHook(FPrevious); }
+  TBoxRecorder(const TBoxRecorder&) = delete;
+  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
+
+  std::vector<TBox> Boxes;
+  std::function<void()> OnBox;
+
+private:
+  TMessageBox::THook FPrevious;
+};
+
+template <class T> T* Find(QWidget& window, const QString& name) { return window.findChild<T*>(name); }
+
+inline QPushButton* Button(QWidget& window, const char* name) {
+  return Find<QPushButton>(window, QString::fromLatin1(name));
+}
+
+// Presses the dice button and lets the timer tick eleven times.
+inline void PlayRoll(TfQuib& window) {
+  QTest::mouseClick(Button(window, "btDice"), Qt::LeftButton);
+  for (int tick = 0; tick <= DiceTickLimit; ++tick)
+    window.tiQuibTimer();
+}
+
+// Shows the window and waits until it is drawn and active.
+inline bool Present(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+}
