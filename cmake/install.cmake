@@ -23,7 +23,7 @@ if(TARGET mondakuru)
 
   # The launcher finds the program and the data from its own folder, so the
   # package also runs when unpacked somewhere else than its prefix.
-  file(RELATIVE_PATH MONDAKURU_BIN_TO_ROOT /root/${CMAKE_INSTALL_BINDIR} /root)
+  file(RELATIVE_PATH MONDAKURU_BIN_TO_ROOT /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
   configure_file(${mondakuru_data}/mondakuru.sh.in ${CMAKE_BINARY_DIR}/launcher/mondakuru @ONLY)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/mondakuru DESTINATION ${CMAKE_INSTALL_BINDIR})
 
