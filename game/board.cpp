@@ -59,25 +59,19 @@ TTask TGame::DrawPair() {
   return t;
 }
 
-bool TGame::IsDealt(const TTask& t, int before) const {
-  for (int j = 0; j < before; ++j) {
-    const TTask& d = FTasks[j];
-    if ((d.A == t.A && d.B == t.B) || (d.A == t.B && d.B == t.A))
-      return true;
-  }
-  return false;
-}
-
 void TGame::DealBoard() {
   FTasks.fill(TTask{});
   std::array<int, 31> perSum{}; // tasks placed per sum, index = A + B
+  std::array<std::array<bool, 20>, 20> dealt{}; // dealt[A][B] and dealt[B][A] for every dealt task
+  dealt[0][0] = true;                           // field 0 holds (0, 0)
   for (int i = 1; i < GoalField; ++i) {
     for (;;) {
       const TTask t = i <= 8 ? DoubleFor(i) : DrawPair();
       const int sum = t.A + t.B;
-      if (IsDealt(t, i) || perSum[sum] >= SumQuota(sum))
+      if (dealt[t.A][t.B] || perSum[sum] >= SumQuota(sum))
         continue;
       FTasks[i] = t;
+      dealt[t.A][t.B] = dealt[t.B][t.A] = true;
       ++perSum[sum];
       break;
     }

@@ -60,7 +60,6 @@ public:
 private:
   void DealBoard();
   TTask DrawPair();
-  bool IsDealt(const TTask& task, int before) const;
   void StartTurn();
   void FinishRoll();
   void PassTurn();

@@ -53,6 +53,10 @@ void TGame::ChooseColor(TColor color) {
   FView.ShowPlayers();
 }
 
-void TGame::SetMistakeRule(TMistakeRule rule) { FMistakeRule = rule; }
+void TGame::SetMistakeRule(TMistakeRule rule) {
+  if (rule < mrBackTwo || rule > mrBackToPrevious)
+    return;
+  FMistakeRule = rule;
+}
 
 void TGame::SetArrivalRule(TArrivalRule rule) { FArrivalRule = rule; }
