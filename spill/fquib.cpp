@@ -1,6 +1,7 @@
 // Construction of the main window and its event handlers.
 #include "fquib.h"
 
+#include "accessible.h"
 #include "colorbox.h"
 #include "dicepicture.h"
 #include "layout.h"
@@ -13,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +35,16 @@ constexpr const char* AboutText = "Mondakuru.\r\n"
                                   "eng Rechenaufgab léise muss.\r\n\r\n"
                                   "Versioun 1.0";
 
+// The program's icon in the sizes it is drawn in; each is read only when needed.
+constexpr std::array<int, 6> IconSizes = {16, 32, 48, 64, 128, 256};
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : IconSizes)
+    icon.addFile(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 template <class T> T* Child(QWidget* client, const QString& name) {
   return client->findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
@@ -51,8 +63,10 @@ template <std::size_t N> void SetMarks(const std::array<QAction*, N>& items, std
 
 TfQuib::TfQuib(std::function<int(int)> random, QWidget* parent)
     : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+  InstallAccessibleGraphics();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QStringLiteral("Mondakuru"));
+  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   QFont windowFont = font();
@@ -106,6 +120,8 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
     MarkShapes[m] = mark;
   }
   FGame = random ? std::make_unique<TGame>(*this, std::move(random)) : std::make_unique<TGame>(*this);
+  for (int p = 0; p < MaxPlayers; ++p)
+    NamePlayer(p);
   ConnectEvents();
   SetFocusOrder();
   mGameNew->trigger();
@@ -122,6 +138,8 @@ void TfQuib::GatherControls() {
   for (std::size_t s = 0; s < StepLabelNames.size(); ++s) {
     StepLabels[s] = Child<QLabel>(client, QString::fromUtf8(StepLabelNames[s]));
     StepBoxes[s] = StepBoxNames[s] ? Child<QLineEdit>(client, QString::fromUtf8(StepBoxNames[s])) : nullptr;
+    if (StepBoxes[s])
+      StepLabels[s]->setBuddy(StepBoxes[s]); // the box is named by its step's caption
   }
   laPlayer = Child<QLabel>(client, QStringLiteral("laPlayer"));
   laColors = Child<QLabel>(client, QStringLiteral("laColors"));
@@ -129,6 +147,7 @@ void TfQuib::GatherControls() {
   imDice = Child<TDicePicture>(client, QStringLiteral("imDice"));
   btDice = Child<QPushButton>(client, QStringLiteral("btDice"));
   btStart = Child<QPushButton>(client, QStringLiteral("btStart"));
+  laColors->setBuddy(cobColors);
 }
 
 void TfQuib::ConnectEvents() {

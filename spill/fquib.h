@@ -91,6 +91,7 @@ private:
   void GatherControls();
   void ConnectEvents();
   void SetFocusOrder();
+  void NamePlayer(int player);
   template <class F> void Guarded(F&& body) noexcept;
   void ReportErrorLater(const QString& text);
 

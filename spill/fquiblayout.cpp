@@ -1,6 +1,7 @@
 // The static controls and the menu of the main window, built from the tables
 // in layout.h. Creation order is stacking order: board background, tiles,
 // pawns, panels, cell squares, cell texts.
+#include "accessible.h"
 #include "colorbox.h"
 #include "dicepicture.h"
 #include "fquib.h"
@@ -130,6 +131,7 @@ void TfQuib::BuildLayout(QWidget* client) {
   auto* dice = new TDicePicture(client);
   Place(dice, QStringLiteral("imDice"), DiceRect);
   dice->SetPicture(QImage(QStringLiteral(":/dicestart.jpg"), "jpg"));
+  dice->setAccessibleName(DiceName(6)); // the start picture shows six
   BuildResultGrid(client);
 }
 
@@ -163,6 +165,7 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     Place(number, Numbered(PlayerColumn.Prefix, i + 1), {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(client);
     name->setText(Numbered("Spiller ", i + 1));
+    name->setAccessibleName(Numbered("Numm vum Spiller ", i + 1));
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
     TShape* swatch = MakeShape(client, skRectangle, Numbered(SwatchColumn.Prefix, i + 1),
                                {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(StartColors[i]));

@@ -1,4 +1,5 @@
 // How the main window shows what the rules tell it (TGameView).
+#include "accessible.h"
 #include "colorbox.h"
 #include "dicepicture.h"
 #include "fquib.h"
@@ -27,8 +28,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 } // namespace
 
 void TfQuib::SetFieldCaption(int field, const std::string& text) {
-  if (field >= 0 && field < FieldCount)
-    TaskTexts[field]->setText(Text(text));
+  if (field < 0 || field >= FieldCount)
+    return;
+  TaskTexts[field]->setText(Text(text));
+  FieldShapes[field]->setAccessibleName(FieldName(field, Text(text)));
 }
 
 void TfQuib::PlacePawn(int player, int field) {
@@ -36,6 +39,7 @@ void TfQuib::PlacePawn(int player, int field) {
     return;
   const QPoint tile = FieldShapes[field]->pos();
   PawnShapes[player]->move(tile.x() + PawnOffsets[player].Dx, tile.y() + PawnOffsets[player].Dy);
+  PawnShapes[player]->setAccessibleDescription(FieldTitle(field));
 }
 
 void TfQuib::ShowPlayers() {
@@ -46,10 +50,19 @@ void TfQuib::ShowPlayers() {
       NameEdits[i]->setText(Text(FGame->PlayerNames()[i]));
       PawnShapes[i]->SetBrushColor(color);
       ColorShapes[i]->SetBrushColor(color);
+      NamePlayer(i);
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{PlayerEdits[i], NameEdits[i], PawnShapes[i], ColorShapes[i]})
       widget->setVisible(active);
   }
+}
+
+// The pawn and the swatch of the slot speak its name; the swatch also its colour.
+void TfQuib::NamePlayer(int player) {
+  const QString name = Text(FGame->PlayerNames()[player]);
+  PawnShapes[player]->setAccessibleName(PawnName(name));
+  ColorShapes[player]->setAccessibleName(SwatchName(name));
+  ColorShapes[player]->setAccessibleDescription(ColorDescription(FGame->PlayerColors()[player]));
 }
 
 void TfQuib::SetNameLocked(int player, bool locked) {
@@ -112,6 +125,7 @@ void TfQuib::ShowDiceFace(int face) {
     return;
   }
   imDice->SetPicture(picture);
+  imDice->setAccessibleName(DiceName(face));
 }
 
 void TfQuib::StartDiceTimer() {
@@ -140,6 +154,7 @@ void TfQuib::ShowMark(int index) {
   bar->move(cell.x(), cell.y() + MarkTopOffset(mark.Player));
   bar->SetPenColor(color);
   bar->SetBrushColor(color);
+  bar->setAccessibleName(MarkName(Text(FGame->PlayerNames()[mark.Player]), SumCellValues[mark.Cell]));
   bar->show();
 }
 
@@ -161,8 +176,10 @@ void TfQuib::HideColorPicker() {
 }
 
 void TfQuib::SetSwatchColor(int player, TColor color) {
-  if (IsSlot(player))
-    ColorShapes[player]->SetBrushColor(QColorOf(color));
+  if (!IsSlot(player))
+    return;
+  ColorShapes[player]->SetBrushColor(QColorOf(color));
+  ColorShapes[player]->setAccessibleDescription(ColorDescription(color));
 }
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {

@@ -5,7 +5,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
+  app.setWindowIcon(window.windowIcon());
   window.show();
   return app.exec();
 }

@@ -1,0 +1,180 @@
+// What a screen reader hears: the names of the controls without text follow
+// the game, the controls with text report it, and the window has its icon.
+#include "colorbox.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
+
+class TAccessibleTest : public QObject {
+  Q_OBJECT
+  TScript Script;
+  std::unique_ptr<TBoxRecorder> Recorder;
+  std::unique_ptr<TfQuib> Window;
+
+  QAccessibleInterface* Reader(const QString& name) {
+    QWidget* widget = Find<QWidget>(*Window, name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  }
+  QString Spoken(const QString& name, QAccessible::Text part = QAccessible::Name) {
+    QAccessibleInterface* reader = Reader(name);
+    return reader ? reader->text(part) : QStringLiteral("<no control %1>").arg(name);
+  }
+  QString Player(int slot) { return QString::fromStdString(Window->Game().PlayerNames()[slot]); }
+  QString TileName(int f) {
+    if (f == StartField || f == GoalField)
+      return f == StartField ? QStringLiteral("START") : QStringLiteral("ZIEL");
+    const TTask task = Window->Game().Tasks()[f];
+    return QStringLiteral("Feld %1: %2 + %3").arg(f).arg(task.A).arg(task.B);
+  }
+  void Rename(const QString& text) {
+    QWidget* box = Find<QWidget>(*Window, QStringLiteral("edName1"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
+
+private slots:
+  void init() {
+    Script = TScript();
+    Recorder = std::make_unique<TBoxRecorder>();
+    Window = std::make_unique<TfQuib>(Script.Source());
+    QVERIFY(Present(*Window));
+  }
+  void cleanup() {
+    Window.reset();
+    Recorder.reset();
+  }
+
+  void tilesNameTheirTasks() {
+    for (int round = 0; round < 2; ++round) {
+      for (int f = 0; f < FieldCount; ++f)
+        QCOMPARE(Spoken(QStringLiteral("shField%1").arg(f + 1)), TileName(f));
+      Window->mGameNewClick(); // a new board renames the tiles
+    }
+    QCOMPARE(Reader(QStringLiteral("shField5"))->role(), QAccessible::Graphic);
+    QCOMPARE(Spoken(QStringLiteral("TaskText1")), QStringLiteral("START"));
+  }
+
+  void pawnAndSwatchFollowThePlayer() {
+    QCOMPARE(Spoken(QStringLiteral("shPlayer1")), QStringLiteral("Spillfigur: Spiller 1"));
+    QCOMPARE(Spoken(QStringLiteral("shPlayer4")), QStringLiteral("Spillfigur: Spiller 4")); // hidden at start
+    QCOMPARE(Spoken(QStringLiteral("shPlayer1"), QAccessible::Description), QStringLiteral("START"));
+    QCOMPARE(Reader(QStringLiteral("shPlayer1"))->role(), QAccessible::Graphic);
+    Rename(QStringLiteral("Anna"));
+    QCOMPARE(Player(0), QStringLiteral("Anna"));
+    QCOMPARE(Spoken(QStringLiteral("shPlayer1")), QStringLiteral("Spillfigur: Anna"));
+    QCOMPARE(Spoken(QStringLiteral("shColor1")), QStringLiteral("Faarf: Anna"));
+    QCOMPARE(Spoken(QStringLiteral("shColor2")), QStringLiteral("Faarf: Spiller 2"));
+
+    struct TCase {
+      TColor Picked;
+      const char* Described; // what the swatch says afterwards
+      std::size_t Boxes;
+    };
+    constexpr TCase cases[] = {
+        {0x0000FF, "Red", 0},        // the start colour
+        {0xFF00FF, "Fuchsia", 0},    // a free colour is taken
+        {0xFF0000, "Fuchsia", 1},    // the other player's blue is refused
+        {0xF0CAA6, "Sky Blue", 1},   // an extended colour
+    };
+    QString whileRefused; // the swatch shows the refused pick until the warning closes
+    Recorder->OnBox = [&] { whileRefused = Spoken(QStringLiteral("shColor1"), QAccessible::Description); };
+    for (const TCase& c : cases) {
+      if (c.Picked != 0x0000FF) {
+        QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("shColor1")), Qt::LeftButton);
+        Window->cobColorsChange(TColorBox::IndexOf(c.Picked));
+      }
+      QCOMPARE(Spoken(QStringLiteral("shColor1"), QAccessible::Description), QString::fromUtf8(c.Described));
+      QCOMPARE(Recorder->Boxes.size(), c.Boxes);
+    }
+    QCOMPARE(whileRefused, QStringLiteral("Blue"));
+  }
+
+  void turnIsSpoken() {
+    QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 6"));
+    QCOMPARE(Reader(QStringLiteral("imDice"))->role(), QAccessible::Graphic);
+    Start();
+    Script.Roll({6, 5, 4, 3, 2, 1, 2, 3, 5, 4});
+    PlayRoll(*Window);
+    QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 4"));
+    QCOMPARE(Spoken(QStringLiteral("shPlayer1"), QAccessible::Description), QStringLiteral("Feld 4"));
+    const TTask task = Window->Game().Tasks()[4];
+    QCOMPARE(Spoken(QStringLiteral("edCalc"), QAccessible::Value), QStringLiteral("%1 + %2 = ?").arg(task.A).arg(task.B));
+
+    const int sum = task.A + task.B;
+    int cell = 0;
+    while (SumCellValues[cell] != sum)
+      ++cell;
+    QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("stSum%1").arg(cell + 1)), Qt::LeftButton);
+    QCOMPARE(Window->Game().MarkCount(), 1);
+    QCOMPARE(Spoken(QStringLiteral("MarkShape1")), QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum));
+    QCOMPARE(Spoken(QStringLiteral("btStart")), QStringLiteral("Weider"));
+    QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
+  }
+
+  // Without dice6.jpg the sixes are not shown, and the die keeps saying the last face it shows.
+  void dieSaysOnlyWhatItShows() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dices")));
+    for (int face = 1; face <= 5; ++face)
+      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face), dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Start();
+    Script.Roll({1, 2, 3, 4, 5, 2, 6, 6, 6, 6});
+    PlayRoll(*Window);
+    QCoreApplication::processEvents(); // the error box about the missing picture
+    QDir::setCurrent(home);
+    QCOMPARE(Window->Game().Positions()[0], 6);
+    QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 2"));
+    QVERIFY(!Recorder->Boxes.empty());
+  }
+
+  void textControlsSpeakTheirText() {
+    struct TCase {
+      const char* Control;
+      QAccessible::Text Part;
+      const char* Text;
+    };
+    constexpr TCase cases[] = {
+        {"StaticText1", QAccessible::Name, "Mondakuru fir Kanner."},
+        {"laPlayer", QAccessible::Name, "Ronn."},
+        {"Label3", QAccessible::Name, "Faarf"},
+        {"btStart", QAccessible::Name, "Start"},
+        {"btDice", QAccessible::Name, "Wierfelen"},
+        {"stSum1", QAccessible::Name, "11"},
+        {"stSum42", QAccessible::Name, "30"},
+        {"edName2", QAccessible::Name, "Numm vum Spiller 2"},
+        {"edName2", QAccessible::Value, "Spiller 2"},
+        {"edPlayer2", QAccessible::Value, "2"},
+        {"edMove", QAccessible::Name, "2. Réckelen."}, // the empty boxes are named by their steps
+        {"edCalc", QAccessible::Name, "3. Rechenaufgab léisen."},
+        {"edResult", QAccessible::Name, "4. Resultat duurchsträichen."},
+        {"edMoveBack", QAccessible::Name, "5. Zréckréckelen."},
+    };
+    for (const TCase& c : cases)
+      QCOMPARE(Spoken(QString::fromLatin1(c.Control), c.Part), QString::fromUtf8(c.Text));
+    Start();
+    QCOMPARE(Spoken(QStringLiteral("laPlayer")), QStringLiteral("Ronn 1: SPILLER 1"));
+  }
+
+  void windowHasTheProgramIcon() {
+    const QIcon icon = Window->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+      const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+      QCOMPARE(drawn.size(), QSize(size, size));
+      QVERIFY(drawn.pixelColor(size / 2, size / 2).alpha() > 0);
+    }
+  }
+};
+
+QTEST_MAIN(TAccessibleTest)
+#include "accessible_test.moc"
