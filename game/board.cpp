@@ -1,6 +1,8 @@
 // A new game: pawns back on START, a cleared turn panel and a freshly dealt board.
 #include "game.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -23,7 +25,11 @@ std::string FieldCaption(int field, const TTask& task) {
     return "START";
   if (field == GoalField)
     return "ZIEL";
-  return std::to_string(task.A) + " + " + std::to_string(task.B);
+  char text[32]; // built in place: this runs 28 times for every board
+  char* end = std::to_chars(text, text + 12, task.A).ptr;
+  end = std::copy_n(" + ", 3, end);
+  end = std::to_chars(end, text + sizeof text, task.B).ptr;
+  return std::string(text, end);
 }
 
 } // namespace

@@ -35,8 +35,11 @@ constexpr const char* AboutText = "Mondakuru.\r\n"
                                   "eng Rechenaufgab léise muss.\r\n\r\n"
                                   "Versioun 1.0";
 
-// The program's icon in the sizes it is drawn in; each is read only when needed.
-constexpr std::array<int, 6> IconSizes = {16, 32, 48, 64, 128, 256};
+// The window's icon in the sizes a title bar or task bar draws it. QIcon
+// decodes every file as it is added, and the window hands every size to the
+// window system when it is created; the larger sizes for launchers come from
+// the installed icon theme.
+constexpr std::array<int, 4> IconSizes = {16, 32, 48, 64};
 
 QIcon ProgramIcon() {
   QIcon icon;

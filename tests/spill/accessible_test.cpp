@@ -167,7 +167,7 @@ private slots:
   void windowHasTheProgramIcon() {
     const QIcon icon = Window->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64}) {
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
       const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
       QCOMPARE(drawn.size(), QSize(size, size));
