@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the game against a bare Qt window.
+
+Runs both programs alternately (A B A B ...) under one Xvfb server with the xcb
+platform. For each run it measures the time from just before exec until the
+top-level window is mapped, and until its first frame has reached the server
+(the middle row of the window is no longer the black of the root), then waits
+half a second and reads the peak resident set (VmHWM) before ending the program.
+Prints every run, the medians and the ratios game / bare window.
+"""
+
+import argparse
+import os
+import signal
+import statistics
+import sys
+import time
+
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfbtools import XClient, Xvfb, launch, proc_status  # noqa: E402
+
+CLIENT_WIDTH = 1382
+
+
+def measure(program, xvfb, client):
+    """One run: (ms to mapped, ms to painted, peak RSS in kB)."""
+    start = time.monotonic()
+    proc = launch(program, xvfb.display)
+    try:
+        times = client.wait_painted(CLIENT_WIDTH, start + 20)
+        if times is None:
+            raise RuntimeError(f"{program}: no painted window within 20 s")
+        time.sleep(0.5)
+        peak = proc_status(proc.pid, "VmHWM")
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        proc.wait()
+        client.wait_no_windows(CLIENT_WIDTH)
+    mapped, painted = times
+    return (mapped - start) * 1000, (painted - start) * 1000, peak
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
+    parser.add_argument("--pairs", type=int, default=15, help="measured A B pairs (at least 10)")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    programs = {"mondakuru": os.path.join(build, "mondakuru"),
+                "barewindow": os.path.join(build, "bench", "barewindow")}
+    for path in programs.values():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"missing {path}: build it first")
+    results = {name: [] for name in programs}
+    with Xvfb() as xvfb:
+        client = XClient(xvfb.display)
+        for name, path in programs.items():  # one unmeasured run each fills the caches
+            measure(path, xvfb, client)
+        for pair in range(max(args.pairs, 10)):
+            for name, path in programs.items():
+                mapped, painted, peak = measure(path, xvfb, client)
+                results[name].append((mapped, painted, peak))
+                print(f"{pair + 1:3} {name:11} mapped {mapped:7.1f} ms  painted {painted:7.1f} ms  "
+                      f"peak RSS {peak / 1024:6.1f} MiB", flush=True)
+    medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
+               for name, runs in results.items()}
+    print()
+    for name, (mapped, painted, peak) in medians.items():
+        print(f"median {name:11} mapped {mapped:7.1f} ms  painted {painted:7.1f} ms  "
+              f"peak RSS {peak / 1024:6.1f} MiB")
+    game, bare = medians["mondakuru"], medians["barewindow"]
+    print(f"ratio mondakuru / barewindow: painted {game[1] / bare[1]:.3f}  "
+          f"mapped {game[0] / bare[0]:.3f}  peak RSS {game[2] / bare[2]:.3f}")
+
+
+if __name__ == "__main__":
+    main()

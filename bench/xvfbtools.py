@@ -1,0 +1,178 @@
+"""One Xvfb server and a small Xlib client (ctypes) for the start-up and idle scripts.
+
+The client finds the top-level window of a program and tells when it has been
+painted: the server runs with a black root (-br) and Qt maps its windows without
+a background, so the window area stays black until the program's first frame
+reaches the server.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import time
+
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
+REVERT_TO_PARENT = 2
+CURRENT_TIME = 0
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong),
+        ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p),
+    ]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+class Xvfb:
+    """An Xvfb server on a free display, for the life of a `with` block."""
+
+    def __init__(self, width=1600, height=900):
+        self.size = f"{width}x{height}x24"
+        self.proc = None
+        self.display = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
+             "-nolisten", "tcp", "-br", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+class XClient:
+    """A connection to the display that looks at top-level windows and pixels."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                      ctypes.POINTER(ctypes.c_uint)]
+        self.x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                ctypes.POINTER(XWindowAttributes)]
+        self.x.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        # A window may vanish between listing and asking about it: ignore such errors.
+        self.ignore = ERROR_HANDLER(lambda display, event: 0)
+        self.x.XSetErrorHandler(self.ignore)
+        self.dpy = self.x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open display " + display)
+        self.root = self.x.XDefaultRootWindow(self.dpy)
+
+    def viewable_windows(self):
+        """(x, y, width, height, id) of every mapped top-level window."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return []
+        found = []
+        for i in range(count.value):
+            attrs = XWindowAttributes()
+            if self.x.XGetWindowAttributes(self.dpy, children[i], ctypes.byref(attrs)) \
+                    and attrs.map_state == IS_VIEWABLE:
+                found.append((attrs.x, attrs.y, attrs.width, attrs.height, children[i]))
+        if children:
+            self.x.XFree(children)
+        return found
+
+    def row_is_black(self, x, y, width):
+        """True while every pixel of the row of `width` pixels at (x, y) is black."""
+        image = self.x.XGetImage(self.dpy, self.root, x, y, width, 1, ALL_PLANES, Z_PIXMAP)
+        if not image:
+            return True
+        pixels = ctypes.string_at(image.contents.data, image.contents.bytes_per_line)
+        black = not pixels.strip(b"\0")
+        self.x.XFree(image.contents.data)
+        self.x.XFree(image)
+        return black
+
+    def wait_painted(self, min_width, deadline):
+        """Waits for a mapped window at least `min_width` wide and for its first
+        frame; returns (mapped, painted) in time.monotonic() seconds, or None."""
+        mapped = None
+        while time.monotonic() < deadline:
+            windows = [w for w in self.viewable_windows() if w[2] >= min_width]
+            if windows:
+                mapped = mapped or time.monotonic()
+                x, y, width, height, _ = windows[0]
+                if not self.row_is_black(x, y + height // 2, width):
+                    return mapped, time.monotonic()
+            time.sleep(0.0005)
+        return None
+
+    def focus(self, window):
+        """Gives the window the keyboard focus, as a desktop does with a new window."""
+        self.x.XSetInputFocus(self.dpy, window, REVERT_TO_PARENT, CURRENT_TIME)
+        self.x.XFlush(self.dpy)
+
+    def wait_no_windows(self, min_width, timeout=5.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end and any(w[2] >= min_width for w in self.viewable_windows()):
+            time.sleep(0.005)
+
+
+def proc_status(pid, field):
+    """A kB figure (VmHWM, VmRSS) or a count from /proc/PID/status."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    raise KeyError(field)
+
+
+def launch(program, display):
+    """Starts the program in its own directory (it reads dices/ from there) on the display."""
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    return subprocess.Popen([os.path.abspath(program)], cwd=os.path.dirname(os.path.abspath(program)),
+                            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
