@@ -11,8 +11,17 @@ std::function<int(int)> ClockSeededRandom() {
   std::random_device device;
   const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+  // Lemire's multiply-and-reject: exactly uniform, and cheaper than a
+  // distribution object per call.
   return [engine = std::mt19937(seed)](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+    const auto bound = static_cast<std::uint32_t>(n);
+    std::uint64_t product = std::uint64_t{engine()} * bound;
+    if (static_cast<std::uint32_t>(product) < bound) {
+      const std::uint32_t threshold = -bound % bound;
+      while (static_cast<std::uint32_t>(product) < threshold)
+        product = std::uint64_t{engine()} * bound;
+    }
+    return static_cast<int>(product >> 32);
   };
 }
 
