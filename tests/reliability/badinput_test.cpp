@@ -1,0 +1,248 @@
+// Bad files and bad input on the real window, each case in its own empty
+// working directory: broken die pictures, no help page, odd names.
+#include "dicepicture.h"
+#include "fquib.h"
+#include "messagebox.h"
+#include "snapshot.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+enum TPictures { tpMissing, tpEmpty, tpNotJpeg, tpTruncated, tpDirectory, tpHuge, tpThreeMissing };
+enum TLoad { ldFails, ldLoads, ldEither };
+
+// Whether face 1..6 can be read from the pictures of the case.
+TLoad LoadOf(TPictures pictures, int face) {
+  switch (pictures) {
+  case tpTruncated:
+    return ldEither; // the decoder may draw what it got
+  case tpHuge:
+    return ldLoads;
+  case tpThreeMissing:
+    return face == 3 ? ldFails : ldLoads;
+  default:
+    return ldFails;
+  }
+}
+
+QString FacePath(int face) {
+  return QStringLiteral("dices/dice%1.jpg").arg(face);
+}
+
+QByteArray RealPicture(int face) {
+  QFile file(QStringLiteral(DICES_DIR "/dice%1.jpg").arg(face));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Lays out dices/ in the working directory as the case has it.
+bool LayOut(TPictures pictures) {
+  if (pictures == tpMissing)
+    return true;
+  if (!QDir().mkdir(QStringLiteral("dices")))
+    return false;
+  QByteArray huge;
+  if (pictures == tpHuge) {
+    QImage big(4000, 4000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    if (!big.save(FacePath(1), "JPG"))
+      return false;
+    QFile file(FacePath(1));
+    huge = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  for (int face = 1; face <= 6; ++face) {
+    const QByteArray real = RealPicture(face);
+    bool ok = true;
+    switch (pictures) {
+    case tpEmpty:
+      ok = Write(FacePath(face), {});
+      break;
+    case tpNotJpeg:
+      ok = Write(FacePath(face), "This is no picture of a die.\n");
+      break;
+    case tpTruncated:
+      ok = !real.isEmpty() && Write(FacePath(face), real.left(real.size() * 2 / 5));
+      break;
+    case tpDirectory:
+      ok = QDir().mkdir(FacePath(face));
+      break;
+    case tpHuge:
+      ok = Write(FacePath(face), huge);
+      break;
+    default: // tpThreeMissing
+      ok = face == 3 || (!real.isEmpty() && Write(FacePath(face), real));
+      break;
+    }
+    if (!ok)
+      return false;
+  }
+  return true;
+}
+
+struct TBox {
+  QString Caption;
+  QString Text;
+  TBoxKind Kind;
+};
+
+} // namespace
+
+class TBadInputTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void dieRollsOnWhateverThePictures_data();
+  void dieRollsOnWhateverThePictures();
+  void helpWithoutPageShowsNothing();
+  void oddNamesShowWithoutHarm_data();
+  void oddNamesShowWithoutHarm();
+
+private:
+  std::unique_ptr<TfQuib> NewWindow();
+
+  QString FHome;
+  std::unique_ptr<QTemporaryDir> FDir;
+  std::vector<TBox> FBoxes;
+};
+
+void TBadInputTest::init() {
+  FHome = QDir::currentPath();
+  FDir = std::make_unique<QTemporaryDir>();
+  QVERIFY(FDir->isValid());
+  QVERIFY(QDir::setCurrent(FDir->path()));
+  FBoxes.clear();
+  TMessageBox::SetHook([this](const QString& caption, const QString& text, TBoxKind kind) {
+    FBoxes.push_back({caption, text, kind});
+  });
+}
+
+void TBadInputTest::cleanup() {
+  TMessageBox::SetHook({});
+  QDir::setCurrent(FHome);
+  FDir.reset();
+}
+
+std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {
+  return std::make_unique<TfQuib>([engine = std::mt19937(7)](int n) mutable {
+    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+  });
+}
+
+void TBadInputTest::dieRollsOnWhateverThePictures_data() {
+  QTest::addColumn<int>("pictures");
+  QTest::newRow("every picture missing") << int(tpMissing);
+  QTest::newRow("empty files") << int(tpEmpty);
+  QTest::newRow("text, not a JPEG") << int(tpNotJpeg);
+  QTest::newRow("truncated JPEG") << int(tpTruncated);
+  QTest::newRow("directories in their place") << int(tpDirectory);
+  QTest::newRow("4000 x 4000 JPEG") << int(tpHuge);
+  QTest::newRow("only dice3.jpg missing") << int(tpThreeMissing);
+}
+
+// Each tick shows its face or keeps the previous picture and names the file
+// in one error box; the roll still ends on the eleventh tick.
+void TBadInputTest::dieRollsOnWhateverThePictures() {
+  QFETCH(int, pictures);
+  QVERIFY(LayOut(TPictures(pictures)));
+  auto window = NewWindow();
+  auto* dice = window->findChild<TDicePicture*>(QStringLiteral("imDice"));
+  auto* timer = window->findChild<QTimer*>(QStringLiteral("tiQuib"));
+  QVERIFY(dice && timer);
+  window->btStartClick();
+  window->btDiceClick();
+  int failed = 0;
+  for (int tick = 1; tick <= DiceTickLimit + 1; ++tick) {
+    const qint64 before = dice->Picture().cacheKey();
+    const std::size_t boxes = FBoxes.size();
+    window->tiQuibTimer();
+    QCoreApplication::sendPostedEvents();
+    const int face = window->Game().Dice();
+    const auto shown = FBoxes.size() - boxes;
+    QVERIFY2(shown <= 1, qPrintable(QStringLiteral("%1 boxes on tick %2").arg(shown).arg(tick)));
+    if (tick > DiceTickLimit) {
+      QCOMPARE(shown, std::size_t(0));
+      QVERIFY(!timer->isActive());
+      QCOMPARE(window->Game().Phase(), tpAwaitAnswer);
+      QCOMPARE(window->Game().Positions()[0], face); // from START by the face drawn last
+      break;
+    }
+    QVERIFY(timer->isActive());
+    const TLoad load = LoadOf(TPictures(pictures), face);
+    QVERIFY(load != ldFails || shown == 1);
+    QVERIFY(load != ldLoads || shown == 0);
+    failed += int(shown);
+    if (shown == 1) {
+      QCOMPARE(FBoxes.back().Kind, bkError);
+      QVERIFY2(FBoxes.back().Text.contains(FacePath(face)), qPrintable(FBoxes.back().Text));
+      QCOMPARE(dice->Picture().cacheKey(), before);
+    } else if (load == ldLoads) {
+      QCOMPARE(dice->Picture().width(), pictures == tpHuge ? 4000 : 50); // drawn at its own size
+    }
+  }
+  if (pictures == tpThreeMissing) // the roll drew a three and other faces
+    QVERIFY(failed > 0 && failed < DiceTickLimit);
+}
+
+void TBadInputTest::helpWithoutPageShowsNothing() {
+  auto window = NewWindow();
+  int opened = 0;
+  window->SetHelpOpener([&opened](const QUrl&) { ++opened; });
+  const TSnapshot before = TSnapshot::Of(window->Game());
+  window->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
+  QCoreApplication::sendPostedEvents();
+  QCOMPARE(opened, 0);
+  QVERIFY(FBoxes.empty());
+  QVERIFY(TSnapshot::Of(window->Game()) == before);
+}
+
+void TBadInputTest::oddNamesShowWithoutHarm_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("10,000 letters") << QStringLiteral("ab").repeated(5000)
+                                  << QStringLiteral("Ronn 1: ") + QStringLiteral("AB").repeated(5000);
+  QTest::newRow("emoji") << QStringLiteral("🎲 mia 🙂") << QStringLiteral("Ronn 1: 🎲 MIA 🙂");
+  QTest::newRow("right to left") << QStringLiteral("שלום abc") << QStringLiteral("Ronn 1: שלום ABC");
+  QTest::newRow("combining accents") << QStringLiteral("le\u0301a\u0308z")
+                                     << QStringLiteral("Ronn 1: LE\u0301A\u0308Z");
+  QTest::newRow("accented letters keep their case")
+      << QStringLiteral("léa ß ÿ") << QStringLiteral("Ronn 1: LéA ß ÿ");
+}
+
+// The name box takes the name, the model keeps it byte for byte, the round
+// caption turns only a to z into capitals, and the window draws it all.
+void TBadInputTest::oddNamesShowWithoutHarm() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  auto window = NewWindow();
+  auto* box = window->findChild<QLineEdit*>(QStringLiteral("edName1"));
+  auto* round = window->findChild<QLabel*>(QStringLiteral("laPlayer"));
+  QVERIFY(box && round);
+  box->setText(name);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(window->Game().PlayerNames()[0], name.toStdString());
+  QCOMPARE(box->text(), name);
+  QVERIFY(FBoxes.empty());
+  window->btStartClick();
+  QCOMPARE(round->text(), caption);
+  QVERIFY(!window->grab().isNull());
+}
+
+QTEST_MAIN(TBadInputTest)
+#include "badinput_test.moc"

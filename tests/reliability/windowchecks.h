@@ -1,0 +1,45 @@
+// What the real window shows, compared with its model.
+#pragma once
+
+#include "fquib.h"
+
+#include <array>
+#include <string>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The controls of one window, found once by their names.
+class TWindowProbe {
+public:
+  explicit TWindowProbe(TfQuib& window);
+  // Why the display does not mirror the model; empty when it does.
+  // weiderDue: a turn of the running game has ended, so Start reads "Weider".
+  std::string Fault(bool weiderDue) const;
+
+  TfQuib& Window;
+  QWidget* Client;
+  std::array<QWidget*, MaxPlayers> Pawns{};
+  std::array<QWidget*, MarkCapacity> Bars{};
+  std::array<QLabel*, FieldCount> TaskTexts{};
+  std::array<QLineEdit*, MaxPlayers> Names{};
+  std::array<QAction*, MaxPlayers> PlayerItems{};
+  std::array<QAction*, 3> MistakeItems{};
+  std::array<QAction*, 2> ArrivalItems{};
+  QAction* OptionsMenu;
+  QPushButton* Start;
+  QPushButton* Dice;
+  QTimer* Timer;
+  QLabel* RoundCaption;
+  QWidget* Picker;
+
+private:
+  std::string PawnFault() const;
+  std::string BarFault() const;
+  std::string MenuFault() const;
+  std::string TurnFault(bool weiderDue) const;
+};
