@@ -9,11 +9,8 @@
 #include <QIcon>
 #include <QTemporaryDir>
 
-class TAccessibleTest : public QObject {
+class TAccessibleTest : public QObject, TScriptedWindow {
   Q_OBJECT
-  TScript Script;
-  std::unique_ptr<TBoxRecorder> Recorder;
-  std::unique_ptr<TfQuib> Window;
 
   QAccessibleInterface* Reader(const QString& name) {
     QWidget* widget = Find<QWidget>(*Window, name);
@@ -41,15 +38,9 @@ class TAccessibleTest : public QObject {
 
 private slots:
   void init() {
-    Script = TScript();
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>(Script.Source());
-    QVERIFY(Present(*Window));
+    QVERIFY(Open());
   }
-  void cleanup() {
-    Window.reset();
-    Recorder.reset();
-  }
+  void cleanup() { Close(); }
 
   void tilesNameTheirTasks() {
     for (int round = 0; round < 2; ++round) {

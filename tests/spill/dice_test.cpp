@@ -20,11 +20,8 @@ bool IsBlack(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 
 } // namespace
 
-class TDiceTest : public QObject {
+class TDiceTest : public QObject, TScriptedWindow {
   Q_OBJECT
-  TScript Script;
-  std::unique_ptr<TBoxRecorder> Recorder;
-  std::unique_ptr<TfQuib> Window;
 
   TDicePicture* Die() { return Find<TDicePicture>(*Window, QStringLiteral("imDice")); }
   QTimer* Timer() { return Find<QTimer>(*Window, QStringLiteral("tiQuib")); }
@@ -32,15 +29,9 @@ class TDiceTest : public QObject {
 
 private slots:
   void init() {
-    Script = TScript();
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>(Script.Source());
-    QVERIFY(Present(*Window));
+    QVERIFY(Open());
   }
-  void cleanup() {
-    Window.reset();
-    Recorder.reset();
-  }
+  void cleanup() { Close(); }
 
   void startPictureShowsSix() {
     const QImage start = Die()->Picture();

@@ -33,11 +33,8 @@ const TMenuCase MenuCases[] = {
 
 } // namespace
 
-class TPlayTest : public QObject {
+class TPlayTest : public QObject, TScriptedWindow {
   Q_OBJECT
-  TScript Script;
-  std::unique_ptr<TfQuib> Window;
-  std::unique_ptr<TBoxRecorder> Recorder;
   std::set<std::pair<int, int>> Struck; // (cell, player)
 
   QString Text(const char* name) {
@@ -64,16 +61,10 @@ class TPlayTest : public QObject {
 
 private slots:
   void init() {
-    Script = TScript();
     Struck.clear();
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>(Script.Source());
-    QVERIFY(Present(*Window));
+    QVERIFY(Open());
   }
-  void cleanup() {
-    Window.reset();
-    Recorder.reset();
-  }
+  void cleanup() { Close(); }
 
   // Player 1 always rolls six and answers right; player 2 rolls one and
   // answers 11, 12 or 13, which are never a task's sum.

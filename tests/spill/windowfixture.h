@@ -96,3 +96,23 @@ inline bool Present(QWidget& window) {
   window.activateWindow();
   return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
 }
+
+// A window over a scripted random source with its boxes recorded: what most
+// window tests start from, made anew for every test function.
+struct TScriptedWindow {
+  TScript Script;
+  std::unique_ptr<TBoxRecorder> Recorder;
+  std::unique_ptr<TfQuib> Window;
+
+  // Builds and shows a fresh window; false when it never got drawn.
+  bool Open() {
+    Script = TScript();
+    Recorder = std::make_unique<TBoxRecorder>();
+    Window = std::make_unique<TfQuib>(Script.Source());
+    return Present(*Window);
+  }
+  void Close() {
+    Window.reset();
+    Recorder.reset();
+  }
+};
