@@ -23,12 +23,11 @@ need_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds the tree in DIR with extra cmake arguments.
+# Configures and builds the tree in DIR with extra cmake arguments; a tree
+# configured before only rebuilds what changed.
 build_tree() {
   local dir=$1
   shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$top" -B "$dir" "$@"
-  fi
+  cmake -S "$top" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
