@@ -26,7 +26,7 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import XClient, Xvfb, launch  # noqa: E402
+from xvfbtools import XClient, Xvfb, launch, programs_in  # noqa: E402
 
 CLIENT_WIDTH = 1382
 WINDOW = 5.0
@@ -101,12 +101,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     args = parser.parse_args()
-    build = os.path.abspath(args.build)
-    programs = {"mondakuru": os.path.join(build, "mondakuru"),
-                "barewindow": os.path.join(build, "bench", "barewindow")}
-    for path in programs.values():
-        if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build it first")
+    programs = programs_in(os.path.abspath(args.build))
     print(f"clock ticks per second: {os.sysconf('SC_CLK_TCK')}")
     with Xvfb() as xvfb:
         client = XClient(xvfb.display)

@@ -18,7 +18,7 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import XClient, Xvfb, launch, proc_status  # noqa: E402
+from xvfbtools import XClient, Xvfb, launch, proc_status, programs_in  # noqa: E402
 
 CLIENT_WIDTH = 1382
 
@@ -47,12 +47,7 @@ def main():
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     parser.add_argument("--pairs", type=int, default=15, help="measured A B pairs (at least 10)")
     args = parser.parse_args()
-    build = os.path.abspath(args.build)
-    programs = {"mondakuru": os.path.join(build, "mondakuru"),
-                "barewindow": os.path.join(build, "bench", "barewindow")}
-    for path in programs.values():
-        if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build it first")
+    programs = programs_in(os.path.abspath(args.build))
     results = {name: [] for name in programs}
     with Xvfb() as xvfb:
         client = XClient(xvfb.display)

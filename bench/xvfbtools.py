@@ -10,6 +10,7 @@ import ctypes
 import ctypes.util
 import os
 import subprocess
+import sys
 import time
 
 IS_VIEWABLE = 2
@@ -176,3 +177,13 @@ def launch(program, display):
     return subprocess.Popen([os.path.abspath(program)], cwd=os.path.dirname(os.path.abspath(program)),
                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
+
+
+def programs_in(build):
+    """The game and the bare window in build directory `build`; exits when one is missing."""
+    programs = {"mondakuru": os.path.join(build, "mondakuru"),
+                "barewindow": os.path.join(build, "bench", "barewindow")}
+    for path in programs.values():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"missing {path}: build it first")
+    return programs
