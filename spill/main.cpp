@@ -1,5 +1,6 @@
 // Mondakuru: a dice game for children that trains addition.
 #include "fquib.h"
+#include "windowwatch.h"
 
 #include <QApplication>
 
@@ -9,5 +10,7 @@ int main(int argc, char* argv[]) {
   TfQuib window;
   app.setWindowIcon(window.windowIcon());
   window.show();
+  TWindowWatch watch(&window);
+  app.installNativeEventFilter(&watch);
   return app.exec();
 }

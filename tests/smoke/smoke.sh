@@ -2,7 +2,8 @@
 # Smoke test of the real program: starts it under Xvfb in the folder that
 # holds dices/ and help.html, checks the window's size and looks, asks for
 # the help page, plays one roll with the mouse and leaves through
-# "Spill" → "Verloossen".
+# "Spill" → "Verloossen"; then starts it again and destroys its window
+# through the X server during a roll.
 #
 # Usage: smoke.sh PROGRAM (the folder of PROGRAM must hold dices/ and help.html)
 set -uo pipefail
@@ -31,4 +32,7 @@ check_start_screen
 open_help "$dir/help.html"
 roll_once "$dir/dices"
 quit_by_menu
-echo "PASS: window, board, pawn, help page, one roll and Verloossen"
+start_app "$dir" "$program"
+find_window
+destroy_during_roll
+echo "PASS: window, board, pawn, help page, one roll, Verloossen, window destroyed during a roll"

@@ -230,3 +230,25 @@ quit_by_menu() {
   app_pid=""
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+
+# Starts a roll and destroys the window through the X server (as another
+# program or a dying session would), then checks the program ends with status
+# 0 within 10 s.
+destroy_during_roll() {
+  local deadline status sum
+  click "$start_x" "$start_y"
+  snap
+  sum=$(region_sum "$die_x" "$die_y" "$die_size" "$die_size")
+  click "$dice_x" "$dice_y"
+  wait_region_change "$die_x" "$die_y" "$die_size" "$die_size" "$sum" || fail "the die did not roll"
+  xdotool windowclose "$win" || fail "xdotool could not destroy window $win"
+  deadline=$((SECONDS + 10))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program still runs 10 s after its window was destroyed"
+    sleep 0.1
+  done
+  status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was destroyed"
+}
