@@ -1,6 +1,7 @@
 // How the main window shows what the rules tell it (TGameView).
 #include "accessible.h"
 #include "colorbox.h"
+#include "dicefile.h"
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,10 +118,10 @@ void TfQuib::SetDiceEnabled(bool enabled) { btDice->setEnabled(enabled); }
 void TfQuib::ShowDiceFace(int face) {
   QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
   path.replace(QLatin1Char('/'), QDir::separator()).replace(QLatin1Char('\\'), QDir::separator());
-  QImageReader reader(path, "jpg");
-  const QImage picture = reader.read();
+  QString error;
+  const QImage picture = ReadDiceFace(path, &error);
   if (picture.isNull()) {
-    ReportErrorLater(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reader.errorString()));
+    ReportErrorLater(error);
     return;
   }
   imDice->SetPicture(picture);

@@ -1,6 +1,7 @@
 // Bad files and bad input on the real window, each case in its own empty
 // working directory: broken die pictures, no help page, odd names.
 #include "dicepicture.h"
+#include "facefiles.h"
 #include "fquib.h"
 #include "messagebox.h"
 #include "snapshot.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum TPictures { tpMissing, tpEmpty, tpNotJpeg, tpTruncated, tpDirectory, tpHuge, tpThreeMissing };
+enum TPictures { tpMissing, tpEmpty, tpNotJpeg, tpTruncated, tpDirectory, tpPipes, tpHuge, tpClaimsHuge, tpThreeMissing };
 enum TLoad { ldFails, ldLoads, ldEither };
 
 // Whether face 1..6 can be read from the pictures of the case.
@@ -28,8 +29,6 @@ TLoad LoadOf(TPictures pictures, int face) {
   switch (pictures) {
   case tpTruncated:
     return ldEither; // the decoder may draw what it got
-  case tpHuge:
-    return ldLoads;
   case tpThreeMissing:
     return face == 3 ? ldFails : ldLoads;
   default:
@@ -82,8 +81,14 @@ bool LayOut(TPictures pictures) {
     case tpDirectory:
       ok = QDir().mkdir(FacePath(face));
       break;
+    case tpPipes:
+      ok = MakePipe(FacePath(face));
+      break;
     case tpHuge:
       ok = Write(FacePath(face), huge);
+      break;
+    case tpClaimsHuge:
+      ok = Write(FacePath(face), WithHeaderSize(real, 5700, 5700));
       break;
     default: // tpThreeMissing
       ok = face == 3 || (!real.isEmpty() && Write(FacePath(face), real));
@@ -147,19 +152,28 @@ std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {
 
 void TBadInputTest::dieRollsOnWhateverThePictures_data() {
   QTest::addColumn<int>("pictures");
-  QTest::newRow("every picture missing") << int(tpMissing);
-  QTest::newRow("empty files") << int(tpEmpty);
-  QTest::newRow("text, not a JPEG") << int(tpNotJpeg);
-  QTest::newRow("truncated JPEG") << int(tpTruncated);
-  QTest::newRow("directories in their place") << int(tpDirectory);
-  QTest::newRow("4000 x 4000 JPEG") << int(tpHuge);
-  QTest::newRow("only dice3.jpg missing") << int(tpThreeMissing);
+  QTest::addColumn<QString>("reason");
+  const QString missing = QStringLiteral("d'Datei gëtt et net.");
+  const QString notJpeg = QStringLiteral("et ass kee JPEG-Bild.");
+  const QString notRegular = QStringLiteral("et ass keng gewéinlech Datei.");
+  const QString large = QStringLiteral("d'Bild ass ze grouss.");
+  QTest::newRow("every picture missing") << int(tpMissing) << missing;
+  QTest::newRow("empty files") << int(tpEmpty) << notJpeg;
+  QTest::newRow("text, not a JPEG") << int(tpNotJpeg) << notJpeg;
+  QTest::newRow("truncated JPEG") << int(tpTruncated) << QStringLiteral("d'Datei ass beschiedegt.");
+  QTest::newRow("directories in their place") << int(tpDirectory) << notRegular;
+  QTest::newRow("named pipes nobody writes into") << int(tpPipes) << notRegular;
+  QTest::newRow("4000 x 4000 JPEG") << int(tpHuge) << large;
+  QTest::newRow("50 x 50 JPEG whose header claims 5700 x 5700") << int(tpClaimsHuge) << large;
+  QTest::newRow("only dice3.jpg missing") << int(tpThreeMissing) << missing;
 }
 
 // Each tick shows its face or keeps the previous picture and names the file
-// in one error box; the roll still ends on the eleventh tick.
+// and the reason in one error box; the roll still ends on the eleventh tick.
+// A tick that waited on a pipe would never return: the test's timeout fails it.
 void TBadInputTest::dieRollsOnWhateverThePictures() {
   QFETCH(int, pictures);
+  QFETCH(QString, reason);
   QVERIFY(LayOut(TPictures(pictures)));
   auto window = NewWindow();
   auto* dice = window->findChild<TDicePicture*>(QStringLiteral("imDice"));
@@ -190,10 +204,10 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
     failed += int(shown);
     if (shown == 1) {
       QCOMPARE(FBoxes.back().Kind, bkError);
-      QVERIFY2(FBoxes.back().Text.contains(FacePath(face)), qPrintable(FBoxes.back().Text));
+      QCOMPARE(FBoxes.back().Text, QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
       QCOMPARE(dice->Picture().cacheKey(), before);
     } else if (load == ldLoads) {
-      QCOMPARE(dice->Picture().width(), pictures == tpHuge ? 4000 : 50); // drawn at its own size
+      QCOMPARE(dice->Picture().width(), 50); // drawn at its own size
     }
   }
   if (pictures == tpThreeMissing) // the roll drew a three and other faces

@@ -1,0 +1,26 @@
+// Reading one die face from its file without ever making the window wait:
+// only a regular file is read, opening it never waits on a writer, and a
+// picture whose header announces far more pixels than the 50 × 50 die needs
+// is refused before it is decoded.
+#pragma once
+
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+// The largest face picture read, in pixels on each side.
+inline constexpr int MaxFaceSide = 1024;
+
+// Why a face picture could not be read.
+enum TFaceFault { ffNone, ffMissing, ffNotRegular, ffTooLarge, ffNotJpeg, ffDamaged, ffUnreadable };
+
+// The reason shown after the file name, in Luxembourgish; empty for ffNone.
+QString FaceFaultText(TFaceFault fault);
+
+// The fault for an error of the picture reader.
+TFaceFault FaceFaultOf(QImageReader::ImageReaderError error);
+
+// Reads the picture at path. On failure returns a null image and, if error is
+// given, sets it to a text naming the file and the reason; the fault alone
+// goes to fault if given. Never blocks on a pipe, device or socket.
+QImage ReadDiceFace(const QString& path, QString* error, TFaceFault* fault = nullptr);

@@ -1,0 +1,195 @@
+// Reading die faces from files of every kind: what is read, what is refused
+// and with which words, and that nothing waits on a pipe or a device.
+#include "dicefile.h"
+#include "facefiles.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+enum TFile {
+  tfReal, tfAtBound, tfTooWide, tfTooHigh, tfBig, tfClaims5700, tfClaims60000, tfMissing, tfEmpty, tfText,
+  tfCutHeader, tfDirectory, tfPipe, tfLinkToPipe, tfLinkToReal, tfDevice, tfSocket
+};
+
+QByteArray RealPicture() {
+  QFile file(QStringLiteral(DICES_DIR "/dice1.jpg"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool Picture(const QString& path, int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  return picture.save(path, "JPG");
+}
+
+// A Unix socket bound at path, left open while the test runs.
+bool Socket(const QString& path, int* fd) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  if (name.size() >= qsizetype(sizeof address.sun_path))
+    return false;
+  qstrcpy(address.sun_path, name.constData());
+  *fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  return *fd >= 0 && bind(*fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+} // namespace
+
+class TDiceFileTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void faceIsReadOrRefused_data();
+  void faceIsReadOrRefused();
+  void readerErrorsInLuxembourgish_data();
+  void readerErrorsInLuxembourgish();
+
+private:
+  // Puts the file of the kind at path; false if that failed.
+  bool Make(TFile kind, const QString& path);
+
+  QString FHome;
+  std::unique_ptr<QTemporaryDir> FDir;
+  int FSocket = -1;
+};
+
+void TDiceFileTest::init() {
+  FHome = QDir::currentPath();
+  FDir = std::make_unique<QTemporaryDir>();
+  QVERIFY(FDir->isValid());
+  QVERIFY(QDir::setCurrent(FDir->path()));
+}
+
+void TDiceFileTest::cleanup() {
+  if (FSocket >= 0)
+    close(FSocket);
+  FSocket = -1;
+  QDir::setCurrent(FHome);
+  FDir.reset();
+}
+
+bool TDiceFileTest::Make(TFile kind, const QString& path) {
+  const int most = MaxFaceSide;
+  switch (kind) {
+  case tfReal:
+    return Write(path, RealPicture());
+  case tfAtBound:
+    return Picture(path, most, most);
+  case tfTooWide:
+    return Picture(path, most + 1, 50);
+  case tfTooHigh:
+    return Picture(path, 50, most + 1);
+  case tfBig:
+    return Picture(path, 4000, 4000);
+  case tfClaims5700:
+    return Write(path, WithHeaderSize(RealPicture(), 5700, 5700));
+  case tfClaims60000:
+    return Write(path, WithHeaderSize(RealPicture(), 60000, 60000));
+  case tfMissing:
+    return true;
+  case tfEmpty:
+    return QFile(path).open(QIODevice::WriteOnly);
+  case tfText:
+    return Write(path, "This is no picture of a die.\n");
+  case tfCutHeader:
+    return Write(path, RealPicture().left(100));
+  case tfDirectory:
+    return QDir().mkdir(path);
+  case tfPipe:
+    return MakePipe(path);
+  case tfLinkToPipe:
+    return MakePipe(QStringLiteral("pipe")) && QFile::link(QStringLiteral("../pipe"), path);
+  case tfLinkToReal:
+    return Write(QStringLiteral("real.jpg"), RealPicture()) && QFile::link(QStringLiteral("../real.jpg"), path);
+  case tfDevice:
+    return QFile::link(QStringLiteral("/dev/zero"), path); // never ends
+  case tfSocket:
+    return Socket(path, &FSocket);
+  }
+  return false;
+}
+
+void TDiceFileTest::faceIsReadOrRefused_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("fault");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<int>("width");
+  const QString large = QStringLiteral("d'Bild ass ze grouss.");
+  const QString notRegular = QStringLiteral("et ass keng gewéinlech Datei.");
+  const QString notJpeg = QStringLiteral("et ass kee JPEG-Bild.");
+  QTest::newRow("the real 50 x 50 face") << int(tfReal) << int(ffNone) << QString() << 50;
+  QTest::newRow("at the bound on both sides") << int(tfAtBound) << int(ffNone) << QString() << MaxFaceSide;
+  QTest::newRow("a pixel too wide") << int(tfTooWide) << int(ffTooLarge) << large << 0;
+  QTest::newRow("a pixel too high") << int(tfTooHigh) << int(ffTooLarge) << large << 0;
+  QTest::newRow("4000 x 4000 pixels") << int(tfBig) << int(ffTooLarge) << large << 0;
+  QTest::newRow("header claims 5700 x 5700") << int(tfClaims5700) << int(ffTooLarge) << large << 0;
+  QTest::newRow("header claims 60000 x 60000") << int(tfClaims60000) << int(ffTooLarge) << large << 0;
+  QTest::newRow("missing") << int(tfMissing) << int(ffMissing) << QStringLiteral("d'Datei gëtt et net.") << 0;
+  QTest::newRow("empty") << int(tfEmpty) << int(ffNotJpeg) << notJpeg << 0;
+  QTest::newRow("text") << int(tfText) << int(ffNotJpeg) << notJpeg << 0;
+  QTest::newRow("cut inside its header") << int(tfCutHeader) << int(ffDamaged)
+                                         << QStringLiteral("d'Datei ass beschiedegt.") << 0;
+  QTest::newRow("directory") << int(tfDirectory) << int(ffNotRegular) << notRegular << 0;
+  QTest::newRow("named pipe, no writer") << int(tfPipe) << int(ffNotRegular) << notRegular << 0;
+  QTest::newRow("link to a named pipe") << int(tfLinkToPipe) << int(ffNotRegular) << notRegular << 0;
+  QTest::newRow("link to the real face") << int(tfLinkToReal) << int(ffNone) << QString() << 50;
+  QTest::newRow("endless device") << int(tfDevice) << int(ffNotRegular) << notRegular << 0;
+  QTest::newRow("socket") << int(tfSocket) << int(ffNotRegular) << notRegular << 0;
+}
+
+// A face is read, or refused at once with a text that names the file and gives
+// the reason in Luxembourgish; the error is left alone when the face is read.
+void TDiceFileTest::faceIsReadOrRefused() {
+  QFETCH(int, kind);
+  QFETCH(int, fault);
+  QFETCH(QString, reason);
+  QFETCH(int, width);
+  const QString path = QStringLiteral("./dices/dice4.jpg");
+  QVERIFY(QDir().mkdir(QStringLiteral("dices")));
+  QVERIFY(Make(TFile(kind), path));
+  QString error = QStringLiteral("untouched");
+  TFaceFault found = ffTooLarge;
+  const QImage picture = ReadDiceFace(path, &error, &found);
+  QCOMPARE(int(found), fault);
+  QCOMPARE(picture.width(), width);
+  QCOMPARE(picture.isNull(), fault != ffNone);
+  QCOMPARE(error, fault == ffNone ? QStringLiteral("untouched")
+                                  : QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
+  QCOMPARE(ReadDiceFace(path, nullptr).isNull(), fault != ffNone); // no error wanted
+}
+
+void TDiceFileTest::readerErrorsInLuxembourgish_data() {
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("file not found") << int(QImageReader::FileNotFoundError) << QStringLiteral("d'Datei gëtt et net.");
+  QTest::newRow("device error") << int(QImageReader::DeviceError) << QStringLiteral("d'Datei konnt net gelies ginn.");
+  QTest::newRow("unsupported format") << int(QImageReader::UnsupportedFormatError)
+                                      << QStringLiteral("et ass kee JPEG-Bild.");
+  QTest::newRow("invalid data") << int(QImageReader::InvalidDataError) << QStringLiteral("d'Datei ass beschiedegt.");
+  QTest::newRow("unknown") << int(QImageReader::UnknownError) << QStringLiteral("d'Datei konnt net gelies ginn.");
+}
+
+void TDiceFileTest::readerErrorsInLuxembourgish() {
+  QFETCH(int, error);
+  QFETCH(QString, reason);
+  QCOMPARE(FaceFaultText(FaceFaultOf(QImageReader::ImageReaderError(error))), reason);
+}
+
+QTEST_MAIN(TDiceFileTest)
+#include "dicefile_test.moc"
