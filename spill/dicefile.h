@@ -8,8 +8,9 @@
 #include <QImageReader>
 #include <QString>
 
-// The largest face picture read, in pixels on each side.
-inline constexpr int MaxFaceSide = 1024;
+// The largest face picture read, in pixels on each side: five times the die,
+// and a few milliseconds to decode even for noise in a progressive JPEG.
+inline constexpr int MaxFaceSide = 256;
 
 // Why a face picture could not be read.
 enum TFaceFault { ffNone, ffMissing, ffNotRegular, ffTooLarge, ffNotJpeg, ffDamaged, ffUnreadable };
