@@ -9,8 +9,7 @@
 
 class TWindowWatch : public QAbstractNativeEventFilter {
 public:
-  // Watches window, which must be shown (have its native window) already.
-  // Install with QCoreApplication::installNativeEventFilter.
+  // Watches window; install with QCoreApplication::installNativeEventFilter.
   explicit TWindowWatch(QWidget* window);
 
   // Sees every X event; lets all of them through.
@@ -18,5 +17,4 @@ public:
 
 private:
   QPointer<QWidget> FWindow;
-  quint32 FNative = 0;
 };
