@@ -3,7 +3,8 @@
 # holds dices/ and help.html, checks the window's size and looks, asks for
 # the help page, plays one roll with the mouse and leaves through
 # "Spill" → "Verloossen"; then starts it again and destroys its window
-# through the X server during a roll.
+# through the X server during a roll; last, starts it in a folder whose die
+# pictures are named pipes, rolls and leaves through "Verloossen".
 #
 # Usage: smoke.sh PROGRAM (the folder of PROGRAM must hold dices/ and help.html)
 set -uo pipefail
@@ -35,4 +36,12 @@ quit_by_menu
 start_app "$dir" "$program"
 find_window
 destroy_during_roll
-echo "PASS: window, board, pawn, help page, one roll, Verloossen, window destroyed during a roll"
+mkdir -p "$work/pipes/dices"
+for face in 1 2 3 4 5 6; do
+  mkfifo "$work/pipes/dices/dice$face.jpg" || fail "could not make a named pipe"
+done
+start_app "$work/pipes" "$program"
+find_window
+roll_behind_error_box
+quit_by_menu
+echo "PASS: window, board, pawn, help page, one roll, Verloossen, window destroyed during a roll, pipes as die pictures"

@@ -142,6 +142,22 @@ check_start_screen() {
   [ "$(pixel "$pawn_x" "$pawn_y")" = "#FF0000" ] || fail "no red pawn on START (pixel is $(pixel "$pawn_x" "$pawn_y"))"
 }
 
+# Takes screenshots until pawn 1 stands 1 to 6 fields past START, for at most
+# 5 s, and sets face to the distance.
+wait_pawn_moved() {
+  local deadline=$((SECONDS + 5))
+  while :; do
+    snap
+    if [ "$(pixel "$pawn_x" "$pawn_y")" != "#FF0000" ]; then
+      for face in 1 2 3 4 5 6; do
+        [ "$(pixel $((pawn_x + 82 * face)) "$pawn_y")" = "#FF0000" ] && return 0
+      done
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "pawn 1 did not move 1 to 6 fields after the roll"
+    sleep 0.1
+  done
+}
+
 # Presses Start and the dice button, waits for the roll to end and checks that pawn 1
 # moved by the face the die shows, comparing the die picture with DICES/diceN.jpg.
 roll_once() {
@@ -152,17 +168,7 @@ roll_once() {
   wait_region_change "$panel_x" "$panel_y" "$panel_w" "$panel_h" "$sum" ||
     fail "pressing Start changed nothing in the turn panel"
   click "$dice_x" "$dice_y"
-  local deadline=$((SECONDS + 5))
-  while :; do
-    snap
-    if [ "$(pixel "$pawn_x" "$pawn_y")" != "#FF0000" ]; then
-      for face in 1 2 3 4 5 6; do
-        [ "$(pixel $((pawn_x + 82 * face)) "$pawn_y")" = "#FF0000" ] && break 2
-      done
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "pawn 1 did not move 1 to 6 fields after the roll"
-    sleep 0.1
-  done
+  wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
   convert "$screen" -crop "${die_size}x${die_size}+$((win_x + die_x))+$((win_y + menu + die_y))" +repage "$work/die.png"
   err=$(compare -metric RMSE "$work/die.png" "$dices/dice$face.jpg" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
@@ -251,4 +257,25 @@ destroy_during_roll() {
   wait "$app_pid" || status=$?
   app_pid=""
   [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was destroyed"
+}
+
+# With named pipes in the place of the die pictures: presses Start and the
+# dice button, waits for the error box "Feeler", checks that the roll goes on
+# behind it to its end (the window repaints: pawn 1 moves), and closes the box.
+roll_behind_error_box() {
+  local known box deadline
+  click "$start_x" "$start_y"
+  known=$(visible_windows)
+  click "$dice_x" "$dice_y"
+  wait_new_window "$known" || fail "no error box came up for the die pictures that are pipes"
+  box=$(comm -13 <(printf '%s\n' "$known") <(visible_windows) | head -1)
+  [ "$(xdotool getwindowname "$box")" = "Feeler" ] || fail "the new window is not the error box \"Feeler\""
+  wait_pawn_moved
+  echo "pipes in dices/: error box shown, the roll went on behind it and moved pawn 1 by $face"
+  xdotool key Return
+  deadline=$((SECONDS + 5))
+  while visible_windows | grep -qx "$box"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the error box did not close on Return"
+    sleep 0.1
+  done
 }
