@@ -1,10 +1,12 @@
 // Mondakuru: a dice game for children that trains addition.
+#include "appfont.h"
 #include "fquib.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  InstallAppFont();
   QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
   app.setWindowIcon(window.windowIcon());
