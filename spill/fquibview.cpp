@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "messagebox.h"
 #include "nameedit.h"
+#include "pictureerror.h"
 #include "shape.h"
 #include "statictext.h"
 
@@ -121,7 +122,7 @@ void TfQuib::ShowDiceFace(int face) {
   QImageReader reader(path, "jpg");
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    ReportErrorLater(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reader.errorString()));
+    ReportErrorLater(PictureErrorText(path, reader.error()));
     return;
   }
   imDice->SetPicture(picture);
