@@ -1,4 +1,5 @@
 // Mondakuru: a dice game for children that trains addition.
+#include "announcer.h"
 #include "appfont.h"
 #include "fquib.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   InstallAppFont();
+  SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
   app.setWindowIcon(window.windowIcon());
