@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -42,9 +43,15 @@ class TAnnounceTest : public QObject, TScriptedWindow {
     const QStringList parts = Task().split(QLatin1Char(' '));
     return parts.value(0).toInt() + parts.value(2).toInt();
   }
-  int CellOf(int value) {
+  // The first cell of that value the player has not struck yet.
+  int CellOf(int value, int player = 0) {
+    const TGame& game = Window->Game();
+    const auto struck = [&](int cell) {
+      return std::any_of(game.Marks().begin(), game.Marks().begin() + game.MarkCount(),
+                         [&](const TStrikeMark& m) { return m.Cell == cell && m.Player == player; });
+    };
     for (int c = 0; c < SumCellCount; ++c)
-      if (SumCellValues[c] == value)
+      if (SumCellValues[c] == value && !struck(c))
         return c;
     return -1;
   }
@@ -88,6 +95,25 @@ private slots:
     QCOMPARE(After([&] { Window->stSumClick(CellOf(11)); }),
              TTexts{QString::fromUtf8("Falsch Äntwert. 2 Felder zréckréckelen.")});
     QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{}); // no answer is awaited
+  }
+
+  // One player who rolls six every time reaches field 24 in four turns; with
+  // the exact-roll rule the fifth six cannot be moved.
+  void blockedMoveIsAnnounced() {
+    using TTexts = std::vector<QString>;
+    Window->mOptionsPlayersClick(1);
+    Window->mOptionsArrivalClick(arExactRoll);
+    QPushButton* start = Button(*Window, "btStart");
+    for (int turn = 0; turn < 4; ++turn) {
+      After([&] { QTest::mouseClick(start, Qt::LeftButton); });
+      Script.RollOnce(6);
+      After([&] { PlayRoll(*Window); });
+      After([&] { Window->stSumClick(CellOf(Sum())); });
+    }
+    QCOMPARE(Window->Game().Positions()[0], 24);
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
+    Script.RollOnce(6);
+    QCOMPARE(After([&] { PlayRoll(*Window); }), TTexts{QString::fromUtf8("Kann net réckelen!")});
   }
 
   void turnAndStepInWords() {
