@@ -58,8 +58,7 @@ def press_cell(app, value, session, window):
     """Answers with the result cell showing VALUE: its accessible action if it
     has one, else a click in the middle of its on-screen extents."""
     cell = find(app, lambda o: o.name == str(value) and o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON)
-                and o.getState().contains(pyatspi.STATE_SHOWING) and 700 < o.queryComponent().getExtents(
-                    pyatspi.WINDOW_COORDS).x)
+                and o.getState().contains(pyatspi.STATE_SHOWING))
     if cell is None:
         raise Failure("no result cell named %d" % value)
     try:

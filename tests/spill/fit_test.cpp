@@ -66,6 +66,14 @@ int ComboRoom(QComboBox* combo) {
   return field.width() - combo->iconSize().width() - ComboIconGap;
 }
 
+// A control of layout.h's text table, by name.
+const TControlEntry& Entry(const char* name) {
+  for (const TControlEntry& entry : TextControls)
+    if (QLatin1String(entry.Name) == QLatin1String(name))
+      return entry;
+  qFatal("no control %s in the layout", name);
+}
+
 std::vector<QString> Tasks(const char* suffix) {
   std::vector<QString> tasks;
   for (int a = 7; a <= 19; ++a)
@@ -108,6 +116,7 @@ class TFitTest : public QObject, TScriptedWindow {
       colours.push_back(QString::fromUtf8(entry.Name));
     const TRect task = TaskTextRect(1);
     const TRect cell = CellRect(0);
+    const TControlEntry& title = Entry("StaticText1");
     return {
         Edit("edMove", moved),
         Edit("edCalc", Tasks(" = ?")),
@@ -121,8 +130,8 @@ class TFitTest : public QObject, TScriptedWindow {
                          QStringLiteral("Spiller 4")}),
         {QStringLiteral("task text"), Styled(frDefault), task.Width, task.Height, Tasks("")},
         {QStringLiteral("result cell"), Styled(frCell), cell.Width, cell.Height, cells},
-        {QStringLiteral("title"), Styled(frTitle), TextControls[0].Rect.Width, TextControls[0].Rect.Height,
-         {QString::fromUtf8(TextControls[0].Caption)}},
+        {QStringLiteral("title"), Styled(title.Font), title.Rect.Width, title.Rect.Height,
+         {QString::fromUtf8(title.Caption)}},
         {QStringLiteral("cobColors"), Control<QComboBox>("cobColors")->font(),
          ComboRoom(Control<QComboBox>("cobColors")), ColorItemHeight, colours},
     };
