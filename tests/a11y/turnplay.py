@@ -146,6 +146,10 @@ def play(session, program, folder):
     mark = len(notes.seen)
     press_focused(app, session, window, "Start")
     wait_for("the round caption", lambda: any(ROUND.match(n) for n in notes.since(mark)), pump=pump)
+    for name, words in (("Numm vum Spiller 1", "ass drun"), ("1. Wierfelen.", "aktuelle Schrëtt")):
+        shown = find(app, lambda o: o.name == name)
+        if shown is None or shown.description != words:
+            raise Failure("\"%s\" does not say \"%s\" on the bus" % (name, words))
     mark = len(notes.seen)
     press_focused(app, session, window, "Wierfelen")
     moved = wait_for("the moved distance and the task",
