@@ -4,10 +4,10 @@
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and playing needs.
-play_packages=(build-essential cmake qt6-base-dev xdg-utils)
+play_packages=(build-essential cmake qt6-base-dev xdg-utils fonts-sil-andika)
 # What the whole test suite needs on top of that.
 check_packages=(xvfb xauth xdotool x11-utils imagemagick libgtest-dev libbenchmark-dev
-  librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file)
+  librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus orca)
 
 # Installs the named Debian packages that are not installed yet.
 need_packages() {

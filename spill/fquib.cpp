@@ -2,6 +2,7 @@
 #include "fquib.h"
 
 #include "accessible.h"
+#include "announcer.h"
 #include "colorbox.h"
 #include "dicepicture.h"
 #include "layout.h"
@@ -81,6 +82,7 @@ TfQuib::TfQuib(std::function<int(int)> random, QWidget* parent)
   setCentralWidget(client);
   BuildLayout(client);
   BuildMenu();
+  FAnnouncer = new TAnnouncer(client);
   tiQuib = new QTimer(this);
   tiQuib->setObjectName(QStringLiteral("tiQuib"));
   tiQuib->setInterval(DiceInterval);

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class TAnnouncer;
 class TColorBox;
 class TDicePicture;
 class TNameEdit;
@@ -125,4 +126,5 @@ private:
   QAction* mGameExit = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
+  TAnnouncer* FAnnouncer = nullptr; // speaks the turn panel's changes
 };

@@ -1,5 +1,6 @@
 // How the main window shows what the rules tell it (TGameView).
 #include "accessible.h"
+#include "announcer.h"
 #include "colorbox.h"
 #include "dicefile.h"
 #include "dicepicture.h"
@@ -79,11 +80,13 @@ void TfQuib::SetNameHighlight(int player, bool on) {
   if (on)
     look.setColor(QPalette::Base, look.color(QPalette::Highlight));
   NameEdits[player]->setPalette(look);
+  NameEdits[player]->setAccessibleDescription(TurnStateText(on));
 }
 
 void TfQuib::SetRoundCaption(const std::string& text) {
   laPlayer->setText(Text(text));
   laPlayer->adjustSize();
+  FAnnouncer->Say(Text(text));
 }
 
 void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
@@ -97,6 +100,7 @@ void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   face.setBold(bold);
   label->setFont(face);
   label->adjustSize();
+  label->setAccessibleDescription(StepStateText(highlighted));
 }
 
 void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
@@ -104,6 +108,7 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
     return;
   StepBoxes[step]->setText(Text(text));
   StepBoxes[step]->setCursorPosition(0);
+  FAnnouncer->Say(Text(text));
 }
 
 void TfQuib::SetMoveBackVisible(bool visible) {

@@ -1,4 +1,6 @@
 // Mondakuru: a dice game for children that trains addition.
+#include "announcer.h"
+#include "appfont.h"
 #include "fquib.h"
 #include "windowwatch.h"
 
@@ -6,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  InstallAppFont();
+  SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
   app.setWindowIcon(window.windowIcon());

@@ -1,0 +1,30 @@
+#include "appfont.h"
+
+#include "layout.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+QString ChosenFamily() {
+  const QStringList installed = QFontDatabase::families();
+  for (const char* family : PreferredFamilies)
+    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+      return QString::fromLatin1(family);
+  return {};
+}
+
+QFont WindowFont() {
+  QFont font = QApplication::font();
+  const QString family = ChosenFamily();
+  if (!family.isEmpty())
+    font.setFamilies({family});
+  font.setPixelSize(FontStyles[frDefault].PixelSize);
+  font.setBold(false);
+  font.setItalic(false);
+  font.setUnderline(false);
+  return font;
+}
+
+// A font set without a class name replaces the platform's fonts per class
+// (menus, message boxes, item views), so one call reaches them all.
+void InstallAppFont() { QApplication::setFont(WindowFont()); }

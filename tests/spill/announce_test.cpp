@@ -1,0 +1,141 @@
+// What a screen reader is told while the focus stays on the buttons: one
+// notification per step of a turn with that step's texts, the current step and
+// player exposed in words, Luxembourgish as the language.
+#include "announcer.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Notes the accessible name of the notification each time it is shown: the
+// show is what the accessibility bridge hands to the screen reader (the
+// offscreen platform has no bridge; tests/a11y checks the real one).
+class TShowRecorder : public QObject {
+public:
+  std::vector<QString> Shown;
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(object);
+      if (reader && reader->role() == QAccessible::Notification)
+        Shown.push_back(reader->text(QAccessible::Name));
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+class TAnnounceTest : public QObject, TScriptedWindow {
+  Q_OBJECT
+
+  QString Task() { return Find<QLineEdit>(*Window, QStringLiteral("edCalc"))->text(); }
+  int Sum() {
+    const QStringList parts = Task().split(QLatin1Char(' '));
+    return parts.value(0).toInt() + parts.value(2).toInt();
+  }
+  // The first cell of that value the player has not struck yet.
+  int CellOf(int value, int player = 0) {
+    const TGame& game = Window->Game();
+    const auto struck = [&](int cell) {
+      return std::any_of(game.Marks().begin(), game.Marks().begin() + game.MarkCount(),
+                         [&](const TStrikeMark& m) { return m.Cell == cell && m.Player == player; });
+    };
+    for (int c = 0; c < SumCellCount; ++c)
+      if (SumCellValues[c] == value && !struck(c))
+        return c;
+    return -1;
+  }
+  // Runs one user action and returns what was announced after it.
+  template <class F> std::vector<QString> After(F&& action) {
+    Recorder.Shown.clear();
+    action();
+    QCoreApplication::processEvents();
+    return Recorder.Shown;
+  }
+  TShowRecorder Recorder;
+  QString Description(const char* name) {
+    QWidget* widget = Find<QWidget>(*Window, QString::fromLatin1(name));
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+  }
+
+private slots:
+  void init() {
+    QVERIFY(Open());
+    QWidget* announcer = Find<QWidget>(*Window, QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(!announcer->isVisible()); // nothing to say before the first turn
+    announcer->installEventFilter(&Recorder);
+  }
+  void cleanup() { Close(); }
+
+  void oneNotificationPerStep() {
+    using TTexts = std::vector<QString>;
+    QPushButton* start = Button(*Window, "btStart");
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 1: SPILLER 1.")});
+    Script.RollOnce(3);
+    TTexts rolled = After([&] { PlayRoll(*Window); });
+    QCOMPARE(rolled, TTexts{QStringLiteral("3 Felder. ") + Task()});
+    QVERIFY(Task().endsWith(QStringLiteral(" = ?")));
+    QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{QString::fromUtf8("Richteg Äntwert.")});
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 1: SPILLER 2.")});
+    Script.RollOnce(1);
+    rolled = After([&] { PlayRoll(*Window); });
+    QCOMPARE(rolled, TTexts{QStringLiteral("1 Feld. ") + Task()});
+    QVERIFY(Sum() != 11); // both numbers of a task are 7 or more
+    QCOMPARE(After([&] { Window->stSumClick(CellOf(11)); }),
+             TTexts{QString::fromUtf8("Falsch Äntwert. 2 Felder zréckréckelen.")});
+    QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{}); // no answer is awaited
+  }
+
+  // One player who rolls six every time reaches field 24 in four turns; with
+  // the exact-roll rule the fifth six cannot be moved.
+  void blockedMoveIsAnnounced() {
+    using TTexts = std::vector<QString>;
+    Window->mOptionsPlayersClick(1);
+    Window->mOptionsArrivalClick(arExactRoll);
+    QPushButton* start = Button(*Window, "btStart");
+    for (int turn = 0; turn < 4; ++turn) {
+      After([&] { QTest::mouseClick(start, Qt::LeftButton); });
+      Script.RollOnce(6);
+      After([&] { PlayRoll(*Window); });
+      After([&] { Window->stSumClick(CellOf(Sum())); });
+    }
+    QCOMPARE(Window->Game().Positions()[0], 24);
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
+    Script.RollOnce(6);
+    QCOMPARE(After([&] { PlayRoll(*Window); }), TTexts{QString::fromUtf8("Kann net réckelen!")});
+  }
+
+  void turnAndStepInWords() {
+    QCOMPARE(Description("edName1"), QString());
+    QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
+    QCOMPARE(Description("edName1"), QStringLiteral("ass drun"));
+    QCOMPARE(Description("edName2"), QString());
+    QCOMPARE(Description("laDice"), QString::fromUtf8("aktuelle Schrëtt"));
+    QCOMPARE(Description("laCalc"), QString());
+    Script.RollOnce(2);
+    PlayRoll(*Window);
+    for (const char* step : {"laMove", "laCalc", "laResult"})
+      QVERIFY2(Description(step) == QString::fromUtf8("aktuelle Schrëtt"), step);
+    QCOMPARE(Description("laDice"), QString());
+  }
+
+  void languageIsLuxembourgish() {
+    SetAccessibleLanguage();
+    QCOMPARE(QLocale().language(), QLocale::Luxembourgish);
+    QCOMPARE(QLocale().name(), QStringLiteral("lb_LU"));
+  }
+};
+
+QTEST_MAIN(TAnnounceTest)
+#include "announce_test.moc"
