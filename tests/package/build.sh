@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice the Debian way (dpkg-buildpackage -b), each
 # time from a fresh copy of the source tree in another folder, in another time
-# zone and some seconds later, and checks that both builds give byte-identical
+# zone and seconds apart, and checks that both builds give byte-identical
 # .deb files. Each build log must show the hardening flags of dpkg-buildflags
 # on every compiler and linker call (blhc). The first build's packages stay
 # in OUT_DIR for the lintian and installed-package tests.
@@ -35,14 +35,16 @@ copy_sources() {
 }
 
 # Builds the binary packages in folder TOP/SRC (the .deb files land in TOP),
-# with the time zone TZ, and checks the hardening flags in its log.
+# with the time zone TZ, and checks the hardening flags in its log; fails
+# with a message.
 build_in() {
   local top=$1 src=$2 zone=$3 log=$1/build.log
   copy_sources "$top/$src"
   echo "building in $top/$src at $(date -u +%T), TZ=$zone"
   (cd "$top/$src" && TZ=$zone DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc) >"$log" 2>&1 ||
-    { tail -40 "$log"; fail "dpkg-buildpackage failed in $top/$src"; }
-  blhc --bindnow "$log" || fail "blhc: compiler or linker calls without the hardening flags in $log"
+    { tail -40 "$log"; echo "FAIL: dpkg-buildpackage failed in $top/$src" >&2; return 1; }
+  blhc --bindnow "$log" ||
+    { echo "FAIL: blhc: compiler or linker calls without the hardening flags in $log" >&2; return 1; }
 }
 
 # The time stamp of every file in the package: the last commit's, or without
@@ -55,8 +57,15 @@ echo "SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-from debian/changelog}"
 rm -rf "$out"
 mkdir -p "$out"
 out=$(readlink -f "$out")
-build_in "$out/first" mondakuru-1.0 UTC
-build_in "$out/second/elsewhere" src Pacific/Kiritimati
+# The two builds overlap, the second starting a little later, from its own
+# copy of the sources made at another moment.
+build_in "$out/first" mondakuru-1.0 UTC &
+first=$!
+sleep 2
+status=0
+build_in "$out/second/elsewhere" src Pacific/Kiritimati || status=1
+wait "$first" || status=1
+[ "$status" -eq 0 ] || exit 1
 
 debs=("$out"/first/*.deb)
 [ -f "${debs[0]}" ] || fail "the first build made no .deb"
