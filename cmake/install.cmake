@@ -13,7 +13,11 @@
 
 include(GNUInstallDirs)
 
-set(MONDAKURU_APP_ID lu.mondakuru.Mondakuru)
+# The desktop entry's name is the window's desktop file name (spill/main.cpp);
+# the AppStream component id is its lower-case form, and the metainfo names
+# the desktop entry as its launchable.
+set(MONDAKURU_DESKTOP_ID lu.mondakuru.Mondakuru)
+set(MONDAKURU_COMPONENT_ID lu.mondakuru.mondakuru)
 set(MONDAKURU_PROGRAM_DIR lib/mondakuru)
 set(MONDAKURU_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mondakuru)
 set(MONDAKURU_ICON_SIZES 16 32 48 64 128 256)
@@ -34,9 +38,9 @@ if(TARGET mondakuru)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/help.html DESTINATION ${MONDAKURU_DATA_DIR})
-install(FILES ${mondakuru_data}/${MONDAKURU_APP_ID}.desktop
+install(FILES ${mondakuru_data}/${MONDAKURU_DESKTOP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${mondakuru_data}/${MONDAKURU_APP_ID}.metainfo.xml
+install(FILES ${mondakuru_data}/${MONDAKURU_COMPONENT_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${mondakuru_data}/mondakuru.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${mondakuru_data}/mondakuru.svg

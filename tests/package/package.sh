@@ -45,7 +45,7 @@ expected=(
   usr/lib/mondakuru/mondakuru
   usr/share/mondakuru/help.html
   usr/share/applications/lu.mondakuru.Mondakuru.desktop
-  usr/share/metainfo/lu.mondakuru.Mondakuru.metainfo.xml
+  usr/share/metainfo/lu.mondakuru.mondakuru.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/mondakuru.svg
   usr/share/icons/hicolor/48x48/apps/mondakuru.png
   usr/share/man/man1/mondakuru.1.gz
@@ -68,7 +68,8 @@ done
 head -1 "$root/usr/bin/mondakuru" | grep -qx '#!/bin/sh' || fail "the launcher is not a sh script"
 sh -n "$root/usr/bin/mondakuru" || fail "the launcher does not parse"
 if command -v appstreamcli >/dev/null 2>&1; then
-  appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree failed on the unpacked package"
+  tree=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || fail "appstreamcli validate-tree failed: $tree"
+  grep -Eq '^[EWIP]: ' <<<"$tree" && fail "appstreamcli validate-tree reports issues on the unpacked package: $tree"
 fi
 
 # Hardening of the program: position-independent, read-only relocations bound

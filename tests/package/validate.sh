@@ -21,10 +21,10 @@ case $kind in
   desktop)
     out=$(desktop-file-validate "$file" 2>&1) || status=$?
     [ -n "$out" ] && status=1 ;;
-  # Errors, warnings and infos fail; pedantic hints are shown.
+  # Any issue, pedantic hints included, fails.
   metainfo)
-    out=$(appstreamcli validate --pedantic --no-net "$file" 2>&1) || status=$?
-    grep -Eq '^[EWI]: ' <<<"$out" && status=1 ;;
+    out=$(appstreamcli validate --pedantic --no-net --explain "$file" 2>&1) || status=$?
+    grep -Eq '^[EWIP]: ' <<<"$out" && status=1 ;;
   # tidy prints nothing and exits 0 only for a page without errors or warnings.
   help)
     out=$(tidy -e -q "$file" 2>&1) || status=$?
