@@ -41,7 +41,7 @@ build_in() {
   local top=$1 src=$2 zone=$3 log=$1/build.log
   copy_sources "$top/$src"
   echo "building in $top/$src at $(date -u +%T), TZ=$zone"
-  (cd "$top/$src" && TZ=$zone DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc) >"$log" 2>&1 ||
+  (cd "$top/$src" && TZ=$zone DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc) >"$log" 2>&1 ||
     { tail -40 "$log"; echo "FAIL: dpkg-buildpackage failed in $top/$src" >&2; return 1; }
   blhc --bindnow "$log" ||
     { echo "FAIL: blhc: compiler or linker calls without the hardening flags in $log" >&2; return 1; }
@@ -58,7 +58,9 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(readlink -f "$out")
 # The two builds overlap, the second starting a little later, from its own
-# copy of the sources made at another moment.
+# copy of the sources made at another moment; together they use one job per
+# processor, so that the tests that run meanwhile keep theirs.
+jobs=$(( $(nproc) / 2 > 1 ? $(nproc) / 2 : 1 ))
 build_in "$out/first" mondakuru-1.0 UTC &
 first=$!
 sleep 2
