@@ -1,10 +1,11 @@
-# Installation layout and the Debian package.
+# Installation layout; debian/ packages it with debhelper.
 #
 #   bin/mondakuru                       launcher: runs the game in its data folder
 #   lib/mondakuru/mondakuru             the program
 #   share/mondakuru/dices/dice1..6.jpg  die pictures, read as ./dices/diceN.jpg
 #   share/mondakuru/help.html           help page, opened as ./help.html
 #   share/applications/, share/metainfo/, share/icons/hicolor/
+#   share/man/man1/mondakuru.1          manual page of the launcher
 #
 # The program reads its files relative to its working directory, so it is
 # not started directly but through the launcher, which changes into
@@ -12,7 +13,11 @@
 
 include(GNUInstallDirs)
 
-set(MONDAKURU_APP_ID lu.mondakuru.Mondakuru)
+# The desktop entry's name is the window's desktop file name (spill/main.cpp);
+# the AppStream component id is its lower-case form, and the metainfo names
+# the desktop entry as its launchable.
+set(MONDAKURU_DESKTOP_ID lu.mondakuru.Mondakuru)
+set(MONDAKURU_COMPONENT_ID lu.mondakuru.mondakuru)
 set(MONDAKURU_PROGRAM_DIR lib/mondakuru)
 set(MONDAKURU_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mondakuru)
 set(MONDAKURU_ICON_SIZES 16 32 48 64 128 256)
@@ -33,10 +38,11 @@ if(TARGET mondakuru)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/help.html DESTINATION ${MONDAKURU_DATA_DIR})
-install(FILES ${mondakuru_data}/${MONDAKURU_APP_ID}.desktop
+install(FILES ${mondakuru_data}/${MONDAKURU_DESKTOP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${mondakuru_data}/${MONDAKURU_APP_ID}.metainfo.xml
+install(FILES ${mondakuru_data}/${MONDAKURU_COMPONENT_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${mondakuru_data}/mondakuru.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${mondakuru_data}/mondakuru.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The PNG sizes are rendered from mondakuru.svg:
@@ -46,28 +52,3 @@ foreach(size IN LISTS MONDAKURU_ICON_SIZES)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME mondakuru.png)
 endforeach()
-
-# Debian package: cpack -G DEB in the build folder.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME mondakuru)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Mondakuru developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice game for children that trains addition")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Mondakuru is a board game for one to four players at one computer. \
-A path of 30 fields leads from START to ZIEL; every field in between \
-carries an addition of two numbers from 7 to 19. The player rolls the die, \
-the pawn moves, and the sum of the task on the new field is struck out in a \
-grid of results. A wrong sum sends the pawn back. The interface is in \
-Luxembourgish.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mondakuru developers <mondakuru@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# "Hëllef" hands help.html to the desktop's default viewer through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-include(CPack)

@@ -67,7 +67,13 @@ TEST_P(TRoundCaption, UpperCasesAsciiLettersOnly) {
 INSTANTIATE_TEST_SUITE_P(Names, TRoundCaption,
                          testing::Values(std::pair{"Léa", "Ronn 1: LéA"}, std::pair{"abc xyz 09", "Ronn 1: ABC XYZ 09"},
                                          std::pair{"Zoë-m", "Ronn 1: ZOë-M"}, std::pair{"ÄÖÜ äöü ß", "Ronn 1: ÄÖÜ äöü ß"},
-                                         std::pair{"MiXeD", "Ronn 1: MIXED"}));
+                                         std::pair{"MiXeD", "Ronn 1: MIXED"}),
+                         // Test names, one for each pair above in its order.
+                         ([](const testing::TestParamInfo<TRoundCaption::ParamType>& info) {
+                           constexpr const char* names[] = {"AccentedLetter", "LowerCaseDigitsAndSpaces",
+                                                            "DiaeresisAndHyphen", "UmlautsAndSharpS", "MixedCase"};
+                           return std::string(names[info.index]);
+                         }));
 
 TEST_F(TGameTest, RollShowsTenFacesAndMovesOnTheEleventhTick) {
   BeginGame(2);

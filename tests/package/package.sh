@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack into a scratch folder, unpacks it
-# there (it is never installed on this machine), checks its contents and
-# control fields, and starts the unpacked launcher under Xvfb: the launcher
-# must find the program and its data from its own place.
+# Installs the Debian package built by build.sh into a scratch root (never
+# into this machine), checks its contents, control fields and hardening, and
+# starts the installed launcher from another folder under Xvfb: the window
+# must carry the WM_CLASS its desktop entry names, and the die must roll.
 #
-# Usage: package.sh CPACK BUILD_DIR SOURCE_DIR
+# Usage: package.sh PACKAGE_DIR SOURCE_DIR
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../smoke/xsession.sh"
 
-cpack=${1:?usage: package.sh CPACK BUILD_DIR SOURCE_DIR}
-build=$(readlink -f "${2:?}")
-source_dir=$(readlink -f "${3:?}")
-require_tools "$cpack" dpkg-deb dpkg-shlibdeps xdotool xwininfo import convert compare md5sum comm
+package_dir=$(readlink -f "${1:?usage: package.sh PACKAGE_DIR SOURCE_DIR}")
+source_dir=$(readlink -f "${2:?}")
+require_tools dpkg-deb readelf xprop xdotool xwininfo import convert compare md5sum comm
 run_in_xvfb "$0" "$@"
 
 work=$(mktemp -d)
@@ -20,23 +19,20 @@ screen=$work/screen.png
 trap 'stop_app; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
-"$cpack" -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; }
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
-deb=${debs[0]}
+deb=$package_dir/mondakuru_1.0_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "there is no $deb"
 echo "package: $(basename "$deb")"
 
 # Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mondakuru ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = 1.0 ] || fail "Version is '$(field Version)'"
-[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
-for dep in libqt6widgets6 xdg-utils; do
+for dep in libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-sil-andika; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
 
@@ -49,9 +45,12 @@ expected=(
   usr/lib/mondakuru/mondakuru
   usr/share/mondakuru/help.html
   usr/share/applications/lu.mondakuru.Mondakuru.desktop
-  usr/share/metainfo/lu.mondakuru.Mondakuru.metainfo.xml
+  usr/share/metainfo/lu.mondakuru.mondakuru.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/mondakuru.svg
   usr/share/icons/hicolor/48x48/apps/mondakuru.png
+  usr/share/man/man1/mondakuru.1.gz
+  usr/share/doc/mondakuru/copyright
+  usr/share/doc/mondakuru/changelog.gz
 )
 for face in 1 2 3 4 5 6; do expected+=("usr/share/mondakuru/dices/dice$face.jpg"); done
 for path in "${expected[@]}"; do
@@ -60,6 +59,8 @@ done
 for path in usr/bin/mondakuru usr/lib/mondakuru/mondakuru; do
   [ -x "$root/$path" ] || fail "/$path is not executable"
 done
+cmp -s "$root/usr/share/doc/mondakuru/copyright" "$source_dir/debian/copyright" ||
+  fail "the packaged copyright file differs from debian/copyright"
 cmp -s "$data/help.html" "$source_dir/help.html" || fail "the packaged help.html differs from the source"
 for face in 1 2 3 4 5 6; do
   cmp -s "$data/dices/dice$face.jpg" "$source_dir/dices/dice$face.jpg" || fail "dice$face.jpg differs from the source"
@@ -67,8 +68,21 @@ done
 head -1 "$root/usr/bin/mondakuru" | grep -qx '#!/bin/sh' || fail "the launcher is not a sh script"
 sh -n "$root/usr/bin/mondakuru" || fail "the launcher does not parse"
 if command -v appstreamcli >/dev/null 2>&1; then
-  appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree failed on the unpacked package"
+  tree=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || fail "appstreamcli validate-tree failed: $tree"
+  grep -Eq '^[EWIP]: ' <<<"$tree" && fail "appstreamcli validate-tree reports issues on the unpacked package: $tree"
 fi
+
+# Hardening of the program: position-independent, read-only relocations bound
+# at start, stack protector.
+program=$root/usr/lib/mondakuru/mondakuru
+elf=$(readelf -hldW "$program") || fail "readelf cannot read the program"
+grep -q 'Type: *DYN' <<<"$elf" && grep -q 'FLAGS_1.*PIE' <<<"$elf" || fail "the program is not a PIE"
+grep -q 'GNU_RELRO' <<<"$elf" || fail "the program has no RELRO segment"
+grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not linked with -z now"
+grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
+grep -q ' \.debug_' <<<"$(readelf -SW "$program")" && fail "the program is not stripped"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/lu.mondakuru.Mondakuru.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 
 # The unpacked launcher, started from elsewhere, runs the unpacked program in the unpacked data folder.
 start_app / "$root/usr/bin/mondakuru"
@@ -77,9 +91,14 @@ exe=$(readlink "/proc/$app_pid/exe")
 cwd=$(readlink "/proc/$app_pid/cwd")
 [ "$exe" = "$(readlink -f "$root/usr/lib/mondakuru/mondakuru")" ] || fail "the launcher ran $exe"
 [ "$cwd" = "$(readlink -f "$data")" ] || fail "the program runs in $cwd, not in its data folder"
+# WM_CLASS holds the instance and the class name; the desktop ties the window
+# to its launcher by the class.
+seen=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+echo "window class: ${seen:-none}, desktop entry: StartupWMClass=$wm_class"
+[ "$seen" = "$wm_class" ] || fail "the window's WM_CLASS is '${seen:-none}', the desktop entry names '$wm_class'"
 check_geometry
 check_start_screen
 open_help "$data/help.html"
 roll_once "$data/dices"
 quit_by_menu
-echo "PASS: package contents, control fields and the unpacked launcher"
+echo "PASS: package contents, control fields, hardening, WM_CLASS and the installed launcher from another folder"

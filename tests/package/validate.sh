@@ -17,12 +17,14 @@ command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2;
 
 status=0
 case $kind in
-  # Hints (such as several main categories) are advice; errors and warnings are not.
+  # Any message, hints (such as several main categories) included, fails.
   desktop)
     out=$(desktop-file-validate "$file" 2>&1) || status=$?
-    grep -Eq ': (error|warning): ' <<<"$out" && status=1 ;;
+    [ -n "$out" ] && status=1 ;;
+  # Any issue, pedantic hints included, fails.
   metainfo)
-    out=$(appstreamcli validate --no-net "$file" 2>&1) || status=$? ;;
+    out=$(appstreamcli validate --pedantic --no-net --explain "$file" 2>&1) || status=$?
+    grep -Eq '^[EWIP]: ' <<<"$out" && status=1 ;;
   # tidy prints nothing and exits 0 only for a page without errors or warnings.
   help)
     out=$(tidy -e -q "$file" 2>&1) || status=$?
