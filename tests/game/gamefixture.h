@@ -97,22 +97,16 @@ protected:
   // First cell of `value` not yet struck by `player` in this game, or -1.
   int FreeCell(int value, int player) const {
     for (int cell = 0; cell < SumCellCount; ++cell)
-      if (SumCellValues[cell] == value && !Struck(cell, player))
+      if (SumCellValues[cell] == value && !Game.IsStruck(cell, player))
         return cell;
     return -1;
-  }
-  bool Struck(int cell, int player) const {
-    for (int k = 0; k < Game.MarkCount(); ++k)
-      if (Game.Marks()[k].Cell == cell && Game.Marks()[k].Player == player)
-        return true;
-    return false;
   }
   // Clicks a cell, free for the current player, that is right (or wrong).
   void Answer(bool right) {
     const int player = Game.CurrentPlayer();
     int cell = right ? FreeCell(Game.TaskSum(), player) : -1;
     for (int c = 0; !right && c < SumCellCount && cell < 0; ++c)
-      if (SumCellValues[c] != Game.TaskSum() && !Struck(c, player))
+      if (SumCellValues[c] != Game.TaskSum() && !Game.IsStruck(c, player))
         cell = c;
     ASSERT_GE(cell, 0) << "no free cell to answer with";
     Game.AnswerCell(cell);

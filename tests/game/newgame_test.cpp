@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <set>
 
 namespace {
@@ -163,12 +162,12 @@ TEST_F(TGameTest, ShuffleExchangesInDrawOrderAndKeepsStartAndGoal) {
 
 TEST(Deal, RandomBoardsObeyTheBoardRules) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
-    std::mt19937 engine(seed);
+    TSmallRandom random(seed);
     TRecordingView view;
     std::vector<int> asked;
     TGame game(view, [&](int n) {
       asked.push_back(n);
-      return std::uniform_int_distribution<int>(0, n - 1)(engine);
+      return random(n);
     });
     game.NewGame();
     SCOPED_TRACE("seed " + std::to_string(seed));

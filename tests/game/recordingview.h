@@ -43,11 +43,12 @@ public:
   int CountOf(std::string_view prefix) const { return static_cast<int>(Matching(prefix).size()); }
 
   static std::string StepName(TTurnStep step) {
-    constexpr std::array<const char*, 5> names{"tsDice", "tsMove", "tsCalc", "tsResult", "tsMoveBack"};
+    constexpr std::array<const char*, TurnStepCount> names{"tsDice", "tsMove", "tsCalc", "tsResult",
+                                                           "tsMoveBack"};
     return InRange(step, names.size()) ? names[step] : "ts?" + std::to_string(step);
   }
   static std::string KindName(TMessageKind kind) {
-    constexpr std::array<const char*, 2> names{"mkWarning", "mkInformation"};
+    constexpr std::array<const char*, MessageKindCount> names{"mkWarning", "mkInformation"};
     return InRange(kind, names.size()) ? names[kind] : "mk?" + std::to_string(kind);
   }
   static std::string Hex(TColor color) {

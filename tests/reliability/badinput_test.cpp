@@ -3,7 +3,9 @@
 #include "dicepicture.h"
 #include "fquib.h"
 #include "messagebox.h"
+#include "recordedbox.h"
 #include "snapshot.h"
+#include "testrandom.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -95,12 +96,6 @@ bool LayOut(TPictures pictures) {
   return true;
 }
 
-struct TBox {
-  QString Caption;
-  QString Text;
-  TBoxKind Kind;
-};
-
 } // namespace
 
 class TBadInputTest : public QObject {
@@ -140,9 +135,7 @@ void TBadInputTest::cleanup() {
 }
 
 std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {
-  return std::make_unique<TfQuib>([engine = std::mt19937(7)](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
-  });
+  return std::make_unique<TfQuib>(TSmallRandom(7));
 }
 
 void TBadInputTest::dieRollsOnWhateverThePictures_data() {

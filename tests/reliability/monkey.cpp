@@ -2,6 +2,7 @@
 
 #include "gamechecks.h"
 #include "messagebox.h"
+#include "testrandom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,9 +64,7 @@ TMonkey::~TMonkey() {
 
 void TMonkey::OpenWindow() {
   FProbe.reset();
-  FWindow = std::make_unique<TfQuib>([engine = std::mt19937(FRandom())](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
-  });
+  FWindow = std::make_unique<TfQuib>(TSmallRandom(FRandom()));
   FWindow->SetHelpOpener([](const QUrl&) {});
   FWindow->show();
   FWindow->activateWindow();

@@ -4,6 +4,8 @@
 
 #include "fquib.h"
 #include "messagebox.h"
+#include "recordedbox.h"
+#include "testrandom.h"
 
 #include <QApplication>
 #include <QList>
@@ -11,13 +13,13 @@
 #include <QString>
 #include <QTest>
 
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
 
 // Values queued by the test come first; after them a fixed generator, so every
-// run deals the same board.
+// run deals the same board. A queued value outside 0..n-1 throws
+// std::logic_error, as the model tests' scripted source does.
 class TScript {
 public:
   std::function<int(int)> Source() {
@@ -26,10 +28,9 @@ public:
       if (!state->Queue.empty()) {
         const int value = state->Queue.front();
         state->Queue.pop_front();
-        return value < n ? value : 0;
+        return ScriptedValue(value, n, state->Draws);
       }
-      state->Seed = state->Seed * 6364136223846793005ULL + 1442695040888963407ULL;
-      return static_cast<int>((state->Seed >> 33) % static_cast<std::uint64_t>(n));
+      return state->Fallback(n);
     };
   }
   // Queues the ten faces of one roll (1..6); the last one is the roll.
@@ -44,16 +45,10 @@ public:
 private:
   struct TState {
     std::deque<int> Queue;
-    std::uint64_t Seed = 20240601;
+    TSmallRandom Fallback{20240601};
     int Draws = 0;
   };
   std::shared_ptr<TState> FState = std::make_shared<TState>();
-};
-
-struct TBox {
-  QString Caption;
-  QString Text;
-  TBoxKind Kind;
 };
 
 // Catches every message box while it lives; boxes "close" at once.
