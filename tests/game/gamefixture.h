@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game.h"
+#include "quotaboard.h"
 #include "recordingview.h"
 #include "scriptedrandom.h"
 
@@ -27,15 +28,9 @@ inline const std::vector<TTask> KnownPairs = {
     {13, 9},  {14, 9},  {16, 7}, {15, 9}, {13, 11}, {17, 8}, {16, 9}, {18, 7}, {19, 8}, {7, 8},
 };
 
-// Task of `field` on the known board before any exchange.
-inline TTask KnownTask(int field) {
-  if (field == 4)
-    return {15, 15};
-  if (field >= 1 && field <= 8)
-    return {field + 6, field + 6};
-  if (field >= 9 && field <= 28)
-    return KnownPairs[field - 9];
-  return {};
+// The known board before any exchange.
+inline std::array<TTask, FieldCount> KnownBoard() {
+  return UnshuffledBoard(KnownPairs);
 }
 
 inline std::string TaskText(TTask task) { return std::to_string(task.A) + " + " + std::to_string(task.B); }
