@@ -1,6 +1,6 @@
 // Random sources shared by the tests: a small seeded generator for runs that
 // need a repeatable spread of values, and the check every scripted source
-// applies to the value it hands out.
+// applies to the value it is to hand out.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +26,12 @@ private:
   std::uint64_t FState;
 };
 
-// The scripted `value` handed out for Random(n) as the `call`-th draw (from 1);
-// a value outside 0..n-1 throws std::logic_error, so a script that does not
-// fit the draws the rules make fails loudly instead of playing on.
-inline int ScriptedValue(int value, int n, std::size_t call) {
-  if (value < 0 || value >= n)
-    throw std::logic_error("scripted value " + std::to_string(value) + " is outside Random(" +
-                           std::to_string(n) + "), call " + std::to_string(call));
-  return value;
+// Why the scripted `value` cannot answer Random(n), the `call`-th draw
+// (counted from 1); empty when it lies in 0..n-1. A script that does not fit
+// the draws the rules make is a fault of the test, reported as such.
+inline std::string ScriptFault(int value, int n, std::size_t call) {
+  if (value >= 0 && value < n)
+    return {};
+  return "scripted value " + std::to_string(value) + " is outside Random(" + std::to_string(n) + "), call " +
+         std::to_string(call);
 }

@@ -26,7 +26,9 @@ public:
                              std::to_string(FAsked.size()));
     const int value = FScript.front();
     FScript.pop_front();
-    return ScriptedValue(value, n, FAsked.size());
+    if (std::string fault = ScriptFault(value, n, FAsked.size()); !fault.empty())
+      throw std::logic_error(fault);
+    return value;
   }
 
   void Push(int value) { FScript.push_back(value); }

@@ -14,7 +14,7 @@ TEST_F(TGameTest, ScriptedTwoPlayerGameEndsWithTheWinnerAsTyped) {
                                                    {6, true}, {6, true},  {6, true}, {6, true}};
   for (auto [face, right] : turns)
     ASSERT_NO_FATAL_FAILURE(PlayTurn(face, right));
-  EXPECT_EQ(View.Matching("SetRoundCaption").back(), "SetRoundCaption(Ronn 5: LéA)");
+  EXPECT_EQ(View.Last("SetRoundCaption"), "SetRoundCaption(Ronn 5: LéA)");
   View.Clear();
   Roll(5);
   EXPECT_EQ(View.Matching("ShowMessage"),

@@ -15,11 +15,14 @@
 
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // Values queued by the test come first; after them a fixed generator, so every
 // run deals the same board. A queued value outside 0..n-1 throws
-// std::logic_error, as the model tests' scripted source does.
+// std::logic_error, as the model tests' scripted source does, and is kept as
+// the script's fault, since the window turns the exception into an error box.
 class TScript {
 public:
   std::function<int(int)> Source() {
@@ -28,7 +31,12 @@ public:
       if (!state->Queue.empty()) {
         const int value = state->Queue.front();
         state->Queue.pop_front();
-        return ScriptedValue(value, n, state->Draws);
+        if (std::string fault = ScriptFault(value, n, state->Draws); !fault.empty()) {
+          if (state->Fault.empty())
+            state->Fault = fault;
+          throw std::logic_error(fault);
+        }
+        return value;
       }
       return state->Fallback(n);
     };
@@ -41,12 +49,15 @@ public:
   void RollOnce(int face) { Roll({1, 2, 3, 4, 5, 6, 1, 2, 3, face}); }
   int Draws() const { return FState->Draws; }
   bool Drained() const { return FState->Queue.empty(); }
+  // The first queued value that did not fit its draw; empty when all did.
+  const std::string& Fault() const { return FState->Fault; }
 
 private:
   struct TState {
     std::deque<int> Queue;
     TSmallRandom Fallback{20240601};
     int Draws = 0;
+    std::string Fault;
   };
   std::shared_ptr<TState> FState = std::make_shared<TState>();
 };
@@ -106,8 +117,10 @@ struct TScriptedWindow {
     Window = std::make_unique<TfQuib>(Script.Source());
     return Present(*Window);
   }
+  // Closes the window; fails the test if the script did not fit the draws.
   void Close() {
     Window.reset();
     Recorder.reset();
+    QVERIFY2(Script.Fault().empty(), Script.Fault().c_str());
   }
 };
