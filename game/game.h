@@ -37,7 +37,7 @@ public:
   void BeginColorChoice(int player);
   // A choice in the colour picker for the slot being edited (tpSetup only).
   void ChooseColor(TColor color);
-  // The two rule settings; a value outside its enumeration is ignored.
+  // The two rule settings; a mistake rule outside the enumeration is ignored.
   void SetMistakeRule(TMistakeRule rule);
   void SetArrivalRule(TArrivalRule rule);
 

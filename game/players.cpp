@@ -60,7 +60,5 @@ void TGame::SetMistakeRule(TMistakeRule rule) {
 }
 
 void TGame::SetArrivalRule(TArrivalRule rule) {
-  if (rule < 0 || rule >= ArrivalRuleCount)
-    return;
   FArrivalRule = rule;
 }

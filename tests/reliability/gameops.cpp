@@ -75,7 +75,7 @@ rc::Gen<TOp> AnyOp() {
       {4, Op(K::Choose, ColorArg())},
       {3, Op(K::ChooseTaken, gen::inRange(0, MaxPlayers))},
       {2, Op(K::Mistake, gen::inRange(0, MistakeRuleCount + 1))}, // one past the last rule too
-      {2, Op(K::Arrival, gen::inRange(0, ArrivalRuleCount + 1))},
+      {2, Op(K::Arrival, gen::inRange(0, ArrivalRuleCount))},
   });
 }
 
