@@ -2,7 +2,6 @@
 
 #include "gamechecks.h"
 #include "messagebox.h"
-#include "testrandom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +63,7 @@ TMonkey::~TMonkey() {
 
 void TMonkey::OpenWindow() {
   FProbe.reset();
-  FWindow = std::make_unique<TfQuib>(TSmallRandom(FRandom()));
+  FWindow = std::make_unique<TfQuib>(TSmallRandom(Below(1 << 30)));
   FWindow->SetHelpOpener([](const QUrl&) {});
   FWindow->show();
   FWindow->activateWindow();
