@@ -1,8 +1,7 @@
 // A new game: pawns back on START, a cleared turn panel and a freshly dealt board.
 #include "game.h"
+#include "texts.h"
 
-#include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace {
@@ -25,11 +24,7 @@ std::string FieldCaption(int field, const TTask& task) {
     return "START";
   if (field == GoalField)
     return "ZIEL";
-  char text[32]; // built in place: this runs 28 times for every board
-  char* end = std::to_chars(text, text + 12, task.A).ptr;
-  end = std::copy_n(" + ", 3, end);
-  end = std::to_chars(end, text + sizeof text, task.B).ptr;
-  return std::string(text, end);
+  return TaskCaption(task);
 }
 
 } // namespace
@@ -41,8 +36,8 @@ void TGame::NewGame() {
     FView.SetNameLocked(i, false);
     FView.SetNameHighlight(i, false);
   }
-  for (TTurnStep step : {tsDice, tsMove, tsCalc, tsResult, tsMoveBack})
-    FView.SetStepLook(step, false, false);
+  for (int step = 0; step < TurnStepCount; ++step)
+    FView.SetStepLook(TTurnStep(step), false, false);
   for (TTurnStep step : {tsMove, tsCalc, tsResult, tsMoveBack})
     FView.SetStepText(step, "");
   DealBoard();

@@ -1,5 +1,6 @@
 // The turn: Start/Weider, the die, the move and the answer.
 #include "game.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,34 +26,30 @@ std::function<int(int)> ClockSeededRandom() {
   };
 }
 
-// Only the ASCII letters a to z change; every other byte stays as it is.
-std::string AsciiUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // What a wrong new strike costs, by mistake rule; Back 0 means the distance rolled.
 struct TPenalty {
   int Back;
   const char* Text;
 };
-constexpr TPenalty Penalties[] = {
+constexpr std::array<TPenalty, MistakeRuleCount> Penalties = {{
     {2, "2 Felder zréckréckelen"},
     {3, "3 Felder zréckréckelen"},
     {0, "Op d'Feld vu virdrun zréckréckelen"},
-};
+}};
 
 std::string MoveText(int dice) { return std::to_string(dice) + (dice == 1 ? " Feld" : " Felder"); }
 
-std::string TaskText(const TTask& t) { return std::to_string(t.A) + " + " + std::to_string(t.B) + " = ?"; }
+std::string TaskText(const TTask& t) {
+  return TaskCaption(t) + " = ?";
+}
 
 } // namespace
 
 TGame::TGame(TGameView& view) : TGame(view, ClockSeededRandom()) {}
 
-TGame::TGame(TGameView& view, std::function<int(int n)> random) : FView(view), FRandom(std::move(random)) {}
+TGame::TGame(TGameView& view, std::function<int(int n)> random) : FView(view), FRandom(std::move(random)) {
+  std::copy(InitialNames.begin(), InitialNames.end(), FPlayerNames.begin());
+}
 
 void TGame::StartOrContinue() {
   if (FPhase != tpSetup && FPhase != tpTurnDone)

@@ -37,8 +37,13 @@ public:
   void BeginColorChoice(int player);
   // A choice in the colour picker for the slot being edited (tpSetup only).
   void ChooseColor(TColor color);
+  // The two rule settings; a mistake rule outside the enumeration is ignored.
   void SetMistakeRule(TMistakeRule rule);
   void SetArrivalRule(TArrivalRule rule);
+
+  // Whether `player` has struck `cell` in the current game (marks of earlier
+  // games and of other players do not count).
+  bool IsStruck(int cell, int player) const;
 
   int PlayerCount() const { return FPlayerCount; }
   int Round() const { return FRound; }
@@ -65,7 +70,6 @@ private:
   void PassTurn();
   void StrikeNew(int cell, bool correct);
   void StruckAgain(int cell, bool correct);
-  bool IsStruck(int cell, int player) const;
   bool AllStruck(int value, int player) const;
   bool IsNameValid(int player, const std::string& text) const;
   bool IsColorFree(int player, TColor color) const;
@@ -73,7 +77,7 @@ private:
   TGameView& FView;
   std::function<int(int)> FRandom;
 
-  int FPlayerCount = 2;
+  int FPlayerCount = InitialPlayerCount;
   int FRound = 0;
   int FCurrentPlayer = 0;
   int FDice = 0;
@@ -81,12 +85,12 @@ private:
   int FColorPlayer = 0;
   int FDiceTicks = 0;
   int FMarkCount = 0;
-  std::array<std::string, MaxPlayers> FPlayerNames{"Spiller 1", "Spiller 2", "Spiller 3", "Spiller 4"};
-  std::array<TColor, MaxPlayers> FPlayerColors{0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
+  std::array<std::string, MaxPlayers> FPlayerNames; // InitialNames, set by the constructor
+  std::array<TColor, MaxPlayers> FPlayerColors = InitialColors;
   std::array<TTask, FieldCount> FTasks{};
   std::array<int, MaxPlayers> FPositions{};
   std::array<TStrikeMark, MarkCapacity> FMarks{};
-  TMistakeRule FMistakeRule = mrBackTwo;
-  TArrivalRule FArrivalRule = arMayPass;
+  TMistakeRule FMistakeRule = InitialMistakeRule;
+  TArrivalRule FArrivalRule = InitialArrivalRule;
   TTurnPhase FPhase = tpSetup;
 };

@@ -54,9 +54,11 @@ void TGame::ChooseColor(TColor color) {
 }
 
 void TGame::SetMistakeRule(TMistakeRule rule) {
-  if (rule < mrBackTwo || rule > mrBackToPrevious)
+  if (rule < 0 || rule >= MistakeRuleCount)
     return;
   FMistakeRule = rule;
 }
 
-void TGame::SetArrivalRule(TArrivalRule rule) { FArrivalRule = rule; }
+void TGame::SetArrivalRule(TArrivalRule rule) {
+  FArrivalRule = rule;
+}

@@ -18,11 +18,17 @@ struct TStrikeMark {
   std::int32_t Player = 0;
 };
 
+// Each enumeration is followed by the number of its values, for the tables
+// and arrays indexed by it.
 enum TTurnPhase { tpSetup, tpAwaitRoll, tpRolling, tpAwaitAnswer, tpTurnDone, tpGameOver };
 enum TMistakeRule { mrBackTwo, mrBackThree, mrBackToPrevious };
+constexpr int MistakeRuleCount = mrBackToPrevious + 1;
 enum TArrivalRule { arMayPass, arExactRoll };
+constexpr int ArrivalRuleCount = arExactRoll + 1;
 enum TTurnStep { tsDice, tsMove, tsCalc, tsResult, tsMoveBack };
+constexpr int TurnStepCount = tsMoveBack + 1;
 enum TMessageKind { mkWarning, mkInformation };
+constexpr int MessageKindCount = mkInformation + 1;
 
 constexpr int FieldCount = 30;
 constexpr int StartField = 0;
@@ -43,3 +49,13 @@ constexpr std::array<int, SumCellCount> SumCellValues = {
 };
 
 static_assert(MarkCapacity == MaxPlayers * SumCellCount);
+
+// The settings a fresh model starts with; the window shows the same before it
+// first asks the model.
+constexpr int InitialPlayerCount = 2;
+constexpr std::array<const char*, MaxPlayers> InitialNames = {"Spiller 1", "Spiller 2", "Spiller 3",
+                                                              "Spiller 4"};
+// Red, blue, lime, yellow.
+constexpr std::array<TColor, MaxPlayers> InitialColors = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
+constexpr TMistakeRule InitialMistakeRule = mrBackTwo;
+constexpr TArrivalRule InitialArrivalRule = arMayPass;

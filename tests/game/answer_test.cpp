@@ -98,7 +98,11 @@ TEST_F(TGameTest, StruckCellWithFreeTwinWarnsAndChangesNothing) {
   EXPECT_EQ(View.Take(), (std::vector<std::string>{AlreadyStruck}));
   EXPECT_EQ(StateOf(Game), before);
   Game.AnswerCell(5);
-  EXPECT_EQ(View.Calls().front(), "SetStepText(tsResult,Falsch Äntwert)");
+  EXPECT_EQ(View.Calls(), Join({{"SetStepText(tsResult,Falsch Äntwert)", "ShowMark(1)"},
+                                StepsOff,
+                                {"SetMoveBackVisible(1)", "SetStepLook(tsMoveBack,1,0)",
+                                 "SetStepText(tsMoveBack,2 Felder zréckréckelen)", "PlacePawn(0,4)",
+                                 "SetStartButton(Weider,1)"}}));
   EXPECT_EQ(Game.MarkCount(), 2);
   EXPECT_EQ(Game.Marks()[1].Cell, 5);
 }
@@ -111,8 +115,9 @@ TEST_F(TGameTest, MarksOfOtherPlayersDoNotCount) {
   Roll(5);
   View.Clear();
   Game.AnswerCell(4);
-  EXPECT_EQ(View.Calls()[0], "SetStepText(tsResult,Richteg Äntwert)");
-  EXPECT_EQ(View.Calls()[1], "ShowMark(1)");
+  EXPECT_EQ(View.Calls(), Join({{"SetStepText(tsResult,Richteg Äntwert)", "ShowMark(1)"},
+                                StepsOff,
+                                {"SetMoveBackVisible(0)", "PlacePawn(1,5)", "SetStartButton(Weider,1)"}}));
   EXPECT_EQ(Game.MarkCount(), 2);
   EXPECT_EQ(Game.Marks()[1].Cell, 4);
   EXPECT_EQ(Game.Marks()[1].Player, 1);
@@ -201,8 +206,9 @@ TEST_F(TGameTest, MarksOfAnEarlierGameNeverCount) {
   View.Clear();
   Game.AnswerCell(4);
   EXPECT_EQ(View.Matching("ShowMessage").size(), 0u);
-  EXPECT_EQ(View.Calls()[0], "SetStepText(tsResult,Richteg Äntwert)");
-  EXPECT_EQ(View.Calls()[1], "ShowMark(0)");
+  EXPECT_EQ(View.Calls(), Join({{"SetStepText(tsResult,Richteg Äntwert)", "ShowMark(0)"},
+                                StepsOff,
+                                {"SetMoveBackVisible(0)", "PlacePawn(0,5)", "SetStartButton(Weider,1)"}}));
   EXPECT_EQ(Game.MarkCount(), 1);
 }
 
@@ -221,6 +227,7 @@ TEST_F(TGameTest, PlayerWithAllCellsStruckAddsNoMoreMarks) {
     Roll(1);
     View.Clear();
     Game.AnswerCell(cell);
+    ASSERT_FALSE(View.Calls().empty()) << "cell " << cell;
     EXPECT_EQ(View.Calls().front(), AllStruck);
     EXPECT_EQ(Game.MarkCount(), SumCellCount);
     Game.StartOrContinue();

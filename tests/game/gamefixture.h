@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game.h"
+#include "quotaboard.h"
 #include "recordingview.h"
 #include "scriptedrandom.h"
 
@@ -27,15 +28,9 @@ inline const std::vector<TTask> KnownPairs = {
     {13, 9},  {14, 9},  {16, 7}, {15, 9}, {13, 11}, {17, 8}, {16, 9}, {18, 7}, {19, 8}, {7, 8},
 };
 
-// Task of `field` on the known board before any exchange.
-inline TTask KnownTask(int field) {
-  if (field == 4)
-    return {15, 15};
-  if (field >= 1 && field <= 8)
-    return {field + 6, field + 6};
-  if (field >= 9 && field <= 28)
-    return KnownPairs[field - 9];
-  return {};
+// The known board before any exchange.
+inline std::array<TTask, FieldCount> KnownBoard() {
+  return UnshuffledBoard(KnownPairs);
 }
 
 inline std::string TaskText(TTask task) { return std::to_string(task.A) + " + " + std::to_string(task.B); }
@@ -97,22 +92,16 @@ protected:
   // First cell of `value` not yet struck by `player` in this game, or -1.
   int FreeCell(int value, int player) const {
     for (int cell = 0; cell < SumCellCount; ++cell)
-      if (SumCellValues[cell] == value && !Struck(cell, player))
+      if (SumCellValues[cell] == value && !Game.IsStruck(cell, player))
         return cell;
     return -1;
-  }
-  bool Struck(int cell, int player) const {
-    for (int k = 0; k < Game.MarkCount(); ++k)
-      if (Game.Marks()[k].Cell == cell && Game.Marks()[k].Player == player)
-        return true;
-    return false;
   }
   // Clicks a cell, free for the current player, that is right (or wrong).
   void Answer(bool right) {
     const int player = Game.CurrentPlayer();
     int cell = right ? FreeCell(Game.TaskSum(), player) : -1;
     for (int c = 0; !right && c < SumCellCount && cell < 0; ++c)
-      if (SumCellValues[c] != Game.TaskSum() && !Struck(c, player))
+      if (SumCellValues[c] != Game.TaskSum() && !Game.IsStruck(c, player))
         cell = c;
     ASSERT_GE(cell, 0) << "no free cell to answer with";
     Game.AnswerCell(cell);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <set>
 
 namespace {
@@ -25,13 +24,6 @@ std::vector<std::string> NewGameCalls(const std::array<TTask, FieldCount>& tasks
   calls.push_back("SetFieldCaption(29,ZIEL)");
   calls.insert(calls.end(), {"SetOptionsEnabled(1)", "SetStartButton(Start,1)", "StopDiceTimer()", "SetDiceEnabled(0)"});
   return calls;
-}
-
-std::array<TTask, FieldCount> KnownBoard() {
-  std::array<TTask, FieldCount> board{};
-  for (int field = 0; field < FieldCount; ++field)
-    board[field] = KnownTask(field);
-  return board;
 }
 
 bool SameTask(TTask a, TTask b) { return a.A == b.A && a.B == b.B; }
@@ -117,35 +109,60 @@ TEST_F(TGameTest, ScriptedDealGivesKnownBoardInFixedCallOrder) {
   EXPECT_EQ(Game.Phase(), tpSetup);
 }
 
+// Three tasks with sum 28 (and every other sum from 20 to 30 at its quota)
+// are dealt, each pair at its first draw.
+TEST_F(TGameTest, BoardWithEveryQuotaFullIsDealtAsDrawn) {
+  for (TTask task : FullQuotaPairs)
+    Random.PushPair(task);
+  Random.PushIdentityShuffle();
+  Game.NewGame();
+  ExpectBoard(Game, UnshuffledBoard(FullQuotaPairs));
+  EXPECT_EQ(Random.Remaining(), 0);
+  std::map<int, int> perSum;
+  for (TTask task : Game.Tasks())
+    ++perSum[task.A + task.B];
+  EXPECT_EQ(perSum[28], 3);
+}
+
 struct TRejectionCase {
   const char* Name;
-  int Before; // index into KnownPairs ahead of which the candidate is drawn
+  int Before; // index into the pairs ahead of which the candidate is drawn
   TTask Candidate;
+  const std::vector<TTask>* Pairs = &KnownPairs;
 };
 
 class TRejection : public TGameTest, public testing::WithParamInterface<TRejectionCase> {};
 
 TEST_P(TRejection, CandidateIsDrawnAgainForTheSameField) {
-  std::vector<TTask> pairs = KnownPairs;
+  std::vector<TTask> pairs = *GetParam().Pairs;
   pairs.insert(pairs.begin() + GetParam().Before, GetParam().Candidate);
   for (TTask task : pairs)
     Random.PushPair(task);
   Random.PushIdentityShuffle();
   Game.NewGame();
-  ExpectBoard(Game, KnownBoard());
+  ExpectBoard(Game, UnshuffledBoard(*GetParam().Pairs));
   EXPECT_EQ(Random.Remaining(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Deal, TRejection,
     testing::Values(TRejectionCase{"FirstIsTen", 0, {10, 12}}, TRejectionCase{"SecondIsTen", 0, {12, 10}},
-                    TRejectionCase{"EqualNumbers", 0, {11, 11}}, TRejectionCase{"SumAboveThirty", 0, {19, 12}},
+                    TRejectionCase{"EqualNumbers", 0, {11, 11}},
+                    TRejectionCase{"SumAboveThirty", 0, {19, 12}},
                     TRejectionCase{"ThirtyTakenByDouble", 0, {11, 19}}, TRejectionCase{"Mirror", 1, {9, 12}},
                     TRejectionCase{"Duplicate", 1, {12, 9}}, TRejectionCase{"MirrorOfOlderField", 19, {9, 8}},
-                    TRejectionCase{"TwentyNineOnce", 2, {11, 18}}, TRejectionCase{"NineteenTwice", 7, {7, 12}},
+                    TRejectionCase{"TwentyNineOnce", 2, {11, 18}},
+                    TRejectionCase{"NineteenTwice", 7, {7, 12}},
                     TRejectionCase{"DoubleCountsForTwentyTwo", 11, {8, 14}},
                     TRejectionCase{"DoubleCountsForTwentyFour", 15, {7, 17}},
-                    TRejectionCase{"TwentyFiveThreeTimes", 18, {11, 14}}),
+                    TRejectionCase{"TwentyFiveThreeTimes", 18, {11, 14}},
+                    TRejectionCase{"FourthTwentyEight", 2, {12, 16}, &FullQuotaPairs},
+                    TRejectionCase{"SecondTwentyNine", 3, {13, 16}, &FullQuotaPairs},
+                    TRejectionCase{"FourthTwentySeven", 6, {13, 14}, &FullQuotaPairs},
+                    TRejectionCase{"FourthTwentyFour", 13, {9, 15}, &FullQuotaPairs},
+                    TRejectionCase{"ThirdTwentyThree", 15, {9, 14}, &FullQuotaPairs},
+                    TRejectionCase{"ThirdTwentyTwoWithDouble", 16, {8, 14}, &FullQuotaPairs},
+                    TRejectionCase{"ThirdTwentyOne", 18, {9, 12}, &FullQuotaPairs}),
     [](const testing::TestParamInfo<TRejectionCase>& info) { return info.param.Name; });
 
 TEST_F(TGameTest, ShuffleExchangesInDrawOrderAndKeepsStartAndGoal) {
@@ -163,12 +180,12 @@ TEST_F(TGameTest, ShuffleExchangesInDrawOrderAndKeepsStartAndGoal) {
 
 TEST(Deal, RandomBoardsObeyTheBoardRules) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
-    std::mt19937 engine(seed);
+    TSmallRandom random(seed);
     TRecordingView view;
     std::vector<int> asked;
     TGame game(view, [&](int n) {
       asked.push_back(n);
-      return std::uniform_int_distribution<int>(0, n - 1)(engine);
+      return random(n);
     });
     game.NewGame();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -41,13 +41,20 @@ public:
     return out;
   }
   int CountOf(std::string_view prefix) const { return static_cast<int>(Matching(prefix).size()); }
+  // The last call whose text starts with `prefix`; empty when there is none.
+  std::string Last(std::string_view prefix) const {
+    const auto found = std::find_if(FCalls.rbegin(), FCalls.rend(),
+                                    [prefix](const std::string& call) { return call.starts_with(prefix); });
+    return found == FCalls.rend() ? std::string() : *found;
+  }
 
   static std::string StepName(TTurnStep step) {
-    constexpr std::array<const char*, 5> names{"tsDice", "tsMove", "tsCalc", "tsResult", "tsMoveBack"};
+    constexpr std::array<const char*, TurnStepCount> names{"tsDice", "tsMove", "tsCalc", "tsResult",
+                                                           "tsMoveBack"};
     return InRange(step, names.size()) ? names[step] : "ts?" + std::to_string(step);
   }
   static std::string KindName(TMessageKind kind) {
-    constexpr std::array<const char*, 2> names{"mkWarning", "mkInformation"};
+    constexpr std::array<const char*, MessageKindCount> names{"mkWarning", "mkInformation"};
     return InRange(kind, names.size()) ? names[kind] : "mk?" + std::to_string(kind);
   }
   static std::string Hex(TColor color) {

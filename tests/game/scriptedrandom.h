@@ -4,6 +4,7 @@
 // scripted fails loudly.
 #pragma once
 
+#include "testrandom.h"
 #include "types.h"
 
 #include <deque>
@@ -25,9 +26,8 @@ public:
                              std::to_string(FAsked.size()));
     const int value = FScript.front();
     FScript.pop_front();
-    if (value < 0 || value >= n)
-      throw std::logic_error("scripted value " + std::to_string(value) + " is outside Random(" + std::to_string(n) +
-                             "), call " + std::to_string(FAsked.size()));
+    if (std::string fault = ScriptFault(value, n, FAsked.size()); !fault.empty())
+      throw std::logic_error(fault);
     return value;
   }
 

@@ -220,7 +220,7 @@ TEST_F(TGameTest, BlockedRollPassesTurnAndAdvancesRoundAfterLastPlayer) {
   EXPECT_EQ(Game.Round(), 5);
   EXPECT_EQ(Game.Phase(), tpTurnDone);
   Game.StartOrContinue();
-  EXPECT_EQ(View.Matching("SetRoundCaption").back(), "SetRoundCaption(Ronn 5: SPILLER 2)");
+  EXPECT_EQ(View.Last("SetRoundCaption"), "SetRoundCaption(Ronn 5: SPILLER 2)");
   Roll(6);
   EXPECT_EQ(Game.CurrentPlayer(), 0);
   EXPECT_EQ(Game.Round(), 6);

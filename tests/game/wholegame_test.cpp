@@ -1,8 +1,9 @@
 // Whole games played through the model alone, up to the winner.
 #include "gamefixture.h"
 
+#include "testrandom.h"
+
 #include <algorithm>
-#include <random>
 #include <set>
 
 TEST_F(TGameTest, ScriptedTwoPlayerGameEndsWithTheWinnerAsTyped) {
@@ -13,7 +14,7 @@ TEST_F(TGameTest, ScriptedTwoPlayerGameEndsWithTheWinnerAsTyped) {
                                                    {6, true}, {6, true},  {6, true}, {6, true}};
   for (auto [face, right] : turns)
     ASSERT_NO_FATAL_FAILURE(PlayTurn(face, right));
-  EXPECT_EQ(View.Matching("SetRoundCaption").back(), "SetRoundCaption(Ronn 5: LéA)");
+  EXPECT_EQ(View.Last("SetRoundCaption"), "SetRoundCaption(Ronn 5: LéA)");
   View.Clear();
   Roll(5);
   EXPECT_EQ(View.Matching("ShowMessage"),
@@ -31,8 +32,7 @@ namespace {
 // the expected pawn movement.
 class TRandomGame {
 public:
-  explicit TRandomGame(unsigned seed)
-      : FEngine(seed), FGame(FView, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(FEngine); }) {}
+  explicit TRandomGame(unsigned seed) : FGame(FView, TSmallRandom(seed)) {}
 
   void Play(int players, TMistakeRule mistake, TArrivalRule arrival) {
     FGame.SetPlayerCount(players);
@@ -68,15 +68,9 @@ public:
   }
 
 private:
-  bool Struck(int cell, int player) const {
-    for (int k = 0; k < FGame.MarkCount(); ++k)
-      if (FGame.Marks()[k].Cell == cell && FGame.Marks()[k].Player == player)
-        return true;
-    return false;
-  }
   int Find(int player, bool wantRight, bool wantStruck) const {
     for (int cell = 0; cell < SumCellCount; ++cell)
-      if ((SumCellValues[cell] == FGame.TaskSum()) == wantRight && Struck(cell, player) == wantStruck)
+      if ((SumCellValues[cell] == FGame.TaskSum()) == wantRight && FGame.IsStruck(cell, player) == wantStruck)
         return cell;
     return -1;
   }
@@ -93,7 +87,9 @@ private:
     const bool right = SumCellValues[cell] == FGame.TaskSum();
     FGame.AnswerCell(cell);
     ASSERT_EQ(FGame.Phase(), tpTurnDone);
-    const int penalty[] = {2, 3, dice};
+    const int penalty[] = {2, 3, dice}; // by mistake rule
+    static_assert(sizeof penalty / sizeof penalty[0] == MistakeRuleCount,
+                  "a new mistake rule needs its penalty");
     const int expected = !fresh ? before : right ? landed : std::max(0, landed - penalty[FGame.MistakeRule()]);
     EXPECT_EQ(FGame.Positions()[p], expected) << "turn " << turn << " cell " << cell;
     const bool again = !fresh && right;
@@ -111,7 +107,6 @@ private:
     }
   }
 
-  std::mt19937 FEngine;
   TRecordingView FView;
   TGame FGame;
 };

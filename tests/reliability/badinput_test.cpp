@@ -4,7 +4,9 @@
 #include "facefiles.h"
 #include "fquib.h"
 #include "messagebox.h"
+#include "recordedbox.h"
 #include "snapshot.h"
+#include "testrandom.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -100,12 +101,6 @@ bool LayOut(TPictures pictures) {
   return true;
 }
 
-struct TBox {
-  QString Caption;
-  QString Text;
-  TBoxKind Kind;
-};
-
 } // namespace
 
 class TBadInputTest : public QObject {
@@ -145,9 +140,7 @@ void TBadInputTest::cleanup() {
 }
 
 std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {
-  return std::make_unique<TfQuib>([engine = std::mt19937(7)](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
-  });
+  return std::make_unique<TfQuib>(TSmallRandom(7));
 }
 
 void TBadInputTest::dieRollsOnWhateverThePictures_data() {

@@ -7,11 +7,25 @@ namespace {
 // The eight doubles A + A that stand once each on every board.
 constexpr std::array<int, 8> Doubles = {7, 8, 9, 11, 12, 13, 14, 15};
 
-// How many tasks of one board may share the sum s.
-int SumQuota(int s) {
-  if (s >= 29)
-    return 1;
-  return s >= 24 ? 3 : 2;
+// The dealing rules' table: at most Most tasks of one board share a sum from
+// From to To.
+struct TSumQuota {
+  int From;
+  int To;
+  int Most;
+};
+constexpr TSumQuota SumQuotas[] = {
+    {11, 23, 2},
+    {24, 28, 3},
+    {29, 30, 1},
+};
+
+// How many tasks may have the sum s; none for a sum outside the table.
+int MostWithSum(int s) {
+  for (const TSumQuota& quota : SumQuotas)
+    if (s >= quota.From && s <= quota.To)
+      return quota.Most;
+  return 0;
 }
 
 std::string Show(int field, const TTask& t) {
@@ -44,7 +58,7 @@ std::string BoardFault(const TBoard& tasks) {
       return fault;
     if (t.A == t.B)
       ++perDouble[t.A];
-    if (++perSum[t.A + t.B] > SumQuota(t.A + t.B))
+    if (++perSum[t.A + t.B] > MostWithSum(t.A + t.B))
       return Show(f, t) + ": too many tasks with the sum " + std::to_string(t.A + t.B);
     for (int g = StartField + 1; g < f; ++g)
       if ((tasks[g].A == t.A && tasks[g].B == t.B) || (tasks[g].A == t.B && tasks[g].B == t.A))

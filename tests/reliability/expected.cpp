@@ -1,6 +1,7 @@
 #include "expected.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -63,7 +64,8 @@ TExpected Answer(const TState& s, int cell) {
   const bool correct = value == t.TaskSum;
   if (!IsStruck(s, cell, p)) {
     t.Marks[t.MarkCount++] = {cell, p};
-    constexpr int Back[] = {2, 3, 0};
+    constexpr int Back[] = {2, 3, 0}; // by mistake rule; 0: the distance rolled
+    static_assert(std::size(Back) == MistakeRuleCount, "a new mistake rule needs its penalty here");
     if (!correct)
       t.Positions[p] =
           std::max(StartField, t.Positions[p] - (Back[t.MistakeRule] ? Back[t.MistakeRule] : t.Dice));
@@ -129,13 +131,13 @@ TExpected Settings(const TOp& op, const TState& s) {
       e.Boxes = 1;
     return e;
   case TOpKind::Mistake:
-    if (op.Arg < mrBackTwo || op.Arg > mrBackToPrevious)
+    if (op.Arg < 0 || op.Arg >= MistakeRuleCount)
       return Idle(s);
     t.MistakeRule = op.Arg;
     e.Calls = 0;
     return e;
   default: // Arrival
-    if (op.Arg < arMayPass || op.Arg > arExactRoll)
+    if (op.Arg < 0 || op.Arg >= ArrivalRuleCount)
       return Idle(s);
     t.ArrivalRule = op.Arg;
     e.Calls = 0;

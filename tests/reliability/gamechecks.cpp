@@ -1,5 +1,7 @@
 #include "gamechecks.h"
 
+#include "texts.h"
+
 #include <algorithm>
 
 namespace {
@@ -78,13 +80,6 @@ std::string CounterFault(const TGame& g, TDriving driving) {
     if (g.PlayerNames()[i].empty())
       return "player " + Num(i) + " has an empty name";
   return {};
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 std::string ButtonFault(const TGame& g, const TMirrorView& v, bool weiderDue) {
@@ -182,7 +177,7 @@ std::string DisplayFault(const TGame& g, const TMirrorView& v, TDriving driving,
     return fault;
   const TTurnPhase p = g.Phase();
   const bool turn = p == tpAwaitRoll || p == tpRolling || p == tpAwaitAnswer;
-  const std::string round = "Ronn " + Num(g.Round()) + ": " + Upper(g.PlayerNames()[g.CurrentPlayer()]);
+  const std::string round = "Ronn " + Num(g.Round()) + ": " + AsciiUpper(g.PlayerNames()[g.CurrentPlayer()]);
   if (driving == TDriving::Window && turn && v.RoundCaption != round)
     return "round caption \"" + v.RoundCaption + "\", not \"" + round + "\"";
   return {};

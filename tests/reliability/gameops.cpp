@@ -48,13 +48,6 @@ rc::Gen<int> ColorArg() {
        {1, gen::arbitrary<int>()}});
 }
 
-bool IsStruckIn(const TGame& g, int cell, int player) {
-  for (int k = 0; k < g.MarkCount(); ++k)
-    if (g.Marks()[k].Cell == cell && g.Marks()[k].Player == player)
-      return true;
-  return false;
-}
-
 } // namespace
 
 std::ostream& operator<<(std::ostream& os, const TOp& op) {
@@ -81,8 +74,8 @@ rc::Gen<TOp> AnyOp() {
       {4, Op(K::BeginColor, gen::element(0, 1, 2, 3, 0, 1, 2, 3, -1, 4))},
       {4, Op(K::Choose, ColorArg())},
       {3, Op(K::ChooseTaken, gen::inRange(0, MaxPlayers))},
-      {2, Op(K::Mistake, gen::inRange(0, 4))},
-      {2, Op(K::Arrival, gen::inRange(0, 2))},
+      {2, Op(K::Mistake, gen::inRange(0, MistakeRuleCount + 1))}, // one past the last rule too
+      {2, Op(K::Arrival, gen::inRange(0, ArrivalRuleCount))},
   });
 }
 
@@ -101,7 +94,7 @@ TOp Resolve(const TOp& op, const TGame& g) {
   case TOpKind::AnswerRight:
     for (bool free : {true, false})
       for (int c = 0; c < SumCellCount; ++c)
-        if (SumCellValues[c] == g.TaskSum() && (!free || !IsStruckIn(g, c, p)))
+        if (SumCellValues[c] == g.TaskSum() && (!free || !g.IsStruck(c, p)))
           return {TOpKind::Answer, c, {}};
     return {TOpKind::Answer, 0, {}};
   case TOpKind::AnswerStruck: {

@@ -2,8 +2,9 @@
 
 #include "boardrules.h"
 #include "expected.h"
+#include "testrandom.h"
 
-#include <random>
+#include <algorithm>
 
 namespace {
 
@@ -24,12 +25,6 @@ TPhaseMove MoveOf(TOpKind kind) {
   }
 }
 
-std::function<int(int)> SeededRandom(unsigned seed) {
-  return [engine = std::mt19937(seed)](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
-  };
-}
-
 } // namespace
 
 TRunStats& TRunStats::operator+=(const TRunStats& o) {
@@ -45,7 +40,7 @@ TRunStats& TRunStats::operator+=(const TRunStats& o) {
 }
 
 THarness::THarness(TDriving driving, unsigned seed, int ticksPerBox)
-    : FGame(FView, SeededRandom(seed)), FDriving(driving) {
+    : FGame(FView, TSmallRandom(seed)), FDriving(driving) {
   FView.Attach(FGame);
   FView.TicksPerBox = ticksPerBox;
 }
@@ -70,9 +65,9 @@ bool THarness::Reaches(const TOp& op) const {
   case TOpKind::PlayerCount:
     return v.OptionsEnabled && op.Arg >= 1 && op.Arg <= MaxPlayers;
   case TOpKind::Mistake:
-    return v.OptionsEnabled && op.Arg <= mrBackToPrevious;
+    return v.OptionsEnabled && op.Arg >= 0 && op.Arg < MistakeRuleCount;
   case TOpKind::Arrival:
-    return v.OptionsEnabled;
+    return v.OptionsEnabled && op.Arg >= 0 && op.Arg < ArrivalRuleCount;
   case TOpKind::Rename:
     return slot && !v.NameLocked[op.Arg];
   case TOpKind::BeginColor:

@@ -20,10 +20,17 @@ bool IsSlot(int player) {
   return player >= 0 && player < MaxPlayers;
 }
 bool IsStep(TTurnStep step) {
-  return step >= tsDice && step <= tsMoveBack;
+  return step >= 0 && step < TurnStepCount;
 }
 
 } // namespace
+
+TMirrorView::TMirrorView() {
+  for (int i = 0; i < MaxPlayers; ++i) {
+    SlotVisible[i] = i < InitialPlayerCount;
+    NameTexts[i] = InitialNames[i];
+  }
+}
 
 bool TMirrorView::Check(bool ok, const std::string& what) {
   if (!ok)

@@ -31,6 +31,7 @@ struct TShownMessage {
 
 class TMirrorView : public TGameView {
 public:
+  TMirrorView();
   // The model read by ShowPlayers and ShowMark, and ticked inside boxes.
   void Attach(TGame& game) { FGame = &game; }
   // Ticks delivered inside each message box while the timer runs (0: none).
@@ -39,14 +40,14 @@ public:
   // What the window shows; the start values are those of a fresh window.
   std::array<std::string, FieldCount> FieldCaptions;
   std::array<int, MaxPlayers> Pawns{};
-  std::array<bool, MaxPlayers> SlotVisible{true, true, false, false};
-  std::array<std::string, MaxPlayers> NameTexts{"Spiller 1", "Spiller 2", "Spiller 3", "Spiller 4"};
-  std::array<TColor, MaxPlayers> PawnColors{0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
-  std::array<TColor, MaxPlayers> Swatches{0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
+  std::array<bool, MaxPlayers> SlotVisible{};    // the first InitialPlayerCount
+  std::array<std::string, MaxPlayers> NameTexts; // InitialNames
+  std::array<TColor, MaxPlayers> PawnColors = InitialColors;
+  std::array<TColor, MaxPlayers> Swatches = InitialColors;
   std::array<bool, MaxPlayers> NameLocked{};
   std::array<bool, MaxPlayers> NameHighlight{};
   std::string RoundCaption = "Ronn.";
-  std::array<TShownStep, 5> Steps{};
+  std::array<TShownStep, TurnStepCount> Steps{};
   bool MoveBackVisible = true;
   bool DiceEnabled = false;
   int DiceFace = 0; // 0: the start picture

@@ -63,9 +63,7 @@ TMonkey::~TMonkey() {
 
 void TMonkey::OpenWindow() {
   FProbe.reset();
-  FWindow = std::make_unique<TfQuib>([engine = std::mt19937(FRandom())](int n) mutable {
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
-  });
+  FWindow = std::make_unique<TfQuib>(TSmallRandom(Below(1 << 30)));
   FWindow->SetHelpOpener([](const QUrl&) {});
   FWindow->show();
   FWindow->activateWindow();

@@ -3,13 +3,13 @@
 // at once. After each event the display must mirror the model.
 #pragma once
 
+#include "testrandom.h"
 #include "windowchecks.h"
 
 #include <QString>
 
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -42,10 +42,10 @@ private:
   std::string Key();
   std::string Exit();
   void OnBox(const QString& caption, const QString& text, int kind);
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+  int Below(int n) { return FRandom(n); }
   bool Reachable(QAction* item) const;
 
-  std::mt19937 FRandom;
+  TSmallRandom FRandom;
   std::unique_ptr<TfQuib> FWindow;
   std::unique_ptr<TWindowProbe> FProbe;
   std::vector<QAction*> FItems;

@@ -3,9 +3,9 @@
 #include "boardrules.h"
 #include "harness.h"
 #include "propertycheck.h"
+#include "testrandom.h"
 
 #include <iostream>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -92,9 +92,8 @@ TEST(RuleProperties, EveryDealtBoardKeepsTheDealingRules) {
   long boards = 0;
   CheckProperty(100, true, [&boards] {
     const auto seed = *gen::arbitrary<unsigned>();
-    std::mt19937 engine(seed);
     TMirrorView view;
-    TGame game(view, [&engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); });
+    TGame game(view, TSmallRandom(seed));
     for (int i = 0; i < 1000; ++i, ++boards) {
       game.NewGame();
       const std::string fault = BoardFault(game.Tasks());

@@ -1,6 +1,7 @@
 #include "windowchecks.h"
 
 #include "layout.h"
+#include "texts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,13 +32,6 @@ std::string Where(const QWidget* w) {
   return Num(w->x()) + ", " + Num(w->y());
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 } // namespace
 
 TWindowProbe::TWindowProbe(TfQuib& window)
@@ -54,8 +48,11 @@ TWindowProbe::TWindowProbe(TfQuib& window)
   Fill(&window, Names, "edName");
   Fill(&window, PlayerItems, "mOptionsPlayers");
   Fill(&window, MistakeItems, "mOptionsMistake");
-  ArrivalItems = {Named<QAction>(&window, QStringLiteral("mOptionsArrivalPass")),
-                  Named<QAction>(&window, QStringLiteral("mOptionsArrivalWait"))};
+  constexpr auto ArrivalItemNames =
+      std::to_array<const char*>({"mOptionsArrivalPass", "mOptionsArrivalWait"});
+  static_assert(ArrivalItemNames.size() == ArrivalRuleCount);
+  for (int r = 0; r < ArrivalRuleCount; ++r)
+    ArrivalItems[r] = Named<QAction>(&window, QString::fromLatin1(ArrivalItemNames[r]));
 }
 
 std::string TWindowProbe::PawnFault() const {
@@ -104,10 +101,10 @@ std::string TWindowProbe::MenuFault() const {
   for (int n = 0; n < MaxPlayers; ++n)
     if (PlayerItems[n]->isChecked() != (n + 1 == g.PlayerCount()))
       return "the check mark of \"" + Num(n + 1) + " Spiller\" is wrong";
-  for (int r = 0; r < 3; ++r)
+  for (int r = 0; r < MistakeRuleCount; ++r)
     if (MistakeItems[r]->isChecked() != (r == g.MistakeRule()))
       return "the check mark of mistake rule " + Num(r) + " is wrong";
-  for (int r = 0; r < 2; ++r)
+  for (int r = 0; r < ArrivalRuleCount; ++r)
     if (ArrivalItems[r]->isChecked() != (r == g.ArrivalRule()))
       return "the check mark of arrival rule " + Num(r) + " is wrong";
   if (OptionsMenu->isEnabled() != (g.Phase() == tpSetup))
@@ -132,7 +129,7 @@ std::string TWindowProbe::TurnFault(bool weiderDue) const {
            Num(p);
   if (Picker->isVisibleTo(Client) && p != tpSetup)
     return "the colour picker is open during a game";
-  const std::string round = "Ronn " + Num(g.Round()) + ": " + Upper(g.PlayerNames()[g.CurrentPlayer()]);
+  const std::string round = "Ronn " + Num(g.Round()) + ": " + AsciiUpper(g.PlayerNames()[g.CurrentPlayer()]);
   if ((rolling || p == tpAwaitAnswer) && RoundCaption->text().toStdString() != round)
     return "the round caption reads " + RoundCaption->text().toStdString();
   return {};

@@ -28,8 +28,8 @@ public:
   std::array<QLabel*, FieldCount> TaskTexts{};
   std::array<QLineEdit*, MaxPlayers> Names{};
   std::array<QAction*, MaxPlayers> PlayerItems{};
-  std::array<QAction*, 3> MistakeItems{};
-  std::array<QAction*, 2> ArrivalItems{};
+  std::array<QAction*, MistakeRuleCount> MistakeItems{};
+  std::array<QAction*, ArrivalRuleCount> ArrivalItems{};
   QAction* OptionsMenu;
   QPushButton* Start;
   QPushButton* Dice;

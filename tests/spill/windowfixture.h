@@ -4,6 +4,8 @@
 
 #include "fquib.h"
 #include "messagebox.h"
+#include "recordedbox.h"
+#include "testrandom.h"
 
 #include <QApplication>
 #include <QList>
@@ -11,13 +13,16 @@
 #include <QString>
 #include <QTest>
 
-#include <cstdint>
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // Values queued by the test come first; after them a fixed generator, so every
-// run deals the same board.
+// run deals the same board. A queued value outside 0..n-1 throws
+// std::logic_error, as the model tests' scripted source does, and is kept as
+// the script's fault, since the window turns the exception into an error box.
 class TScript {
 public:
   std::function<int(int)> Source() {
@@ -26,10 +31,14 @@ public:
       if (!state->Queue.empty()) {
         const int value = state->Queue.front();
         state->Queue.pop_front();
-        return value < n ? value : 0;
+        if (std::string fault = ScriptFault(value, n, state->Draws); !fault.empty()) {
+          if (state->Fault.empty())
+            state->Fault = fault;
+          throw std::logic_error(fault);
+        }
+        return value;
       }
-      state->Seed = state->Seed * 6364136223846793005ULL + 1442695040888963407ULL;
-      return static_cast<int>((state->Seed >> 33) % static_cast<std::uint64_t>(n));
+      return state->Fallback(n);
     };
   }
   // Queues the ten faces of one roll (1..6); the last one is the roll.
@@ -40,20 +49,17 @@ public:
   void RollOnce(int face) { Roll({1, 2, 3, 4, 5, 6, 1, 2, 3, face}); }
   int Draws() const { return FState->Draws; }
   bool Drained() const { return FState->Queue.empty(); }
+  // The first queued value that did not fit its draw; empty when all did.
+  const std::string& Fault() const { return FState->Fault; }
 
 private:
   struct TState {
     std::deque<int> Queue;
-    std::uint64_t Seed = 20240601;
+    TSmallRandom Fallback{20240601};
     int Draws = 0;
+    std::string Fault;
   };
   std::shared_ptr<TState> FState = std::make_shared<TState>();
-};
-
-struct TBox {
-  QString Caption;
-  QString Text;
-  TBoxKind Kind;
 };
 
 // Catches every message box while it lives; boxes "close" at once.
@@ -111,8 +117,10 @@ struct TScriptedWindow {
     Window = std::make_unique<TfQuib>(Script.Source());
     return Present(*Window);
   }
+  // Closes the window; fails the test if the script did not fit the draws.
   void Close() {
     Window.reset();
     Recorder.reset();
+    QVERIFY2(Script.Fault().empty(), Script.Fault().c_str());
   }
 };
