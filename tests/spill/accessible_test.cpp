@@ -1,6 +1,7 @@
 // What a screen reader hears: the names of the controls without text follow
 // the game, the controls with text report it, and the window has its icon.
 #include "colorbox.h"
+#include "sceneaccessible.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -12,9 +13,12 @@
 class TAccessibleTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
+  // What a screen reader asks: a real control, or an item the scene draws.
   QAccessibleInterface* Reader(const QString& name) {
-    QWidget* widget = Find<QWidget>(*Window, name);
-    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (QWidget* widget = Find<QWidget>(*Window, name))
+      return QAccessible::queryAccessibleInterface(widget);
+    const TItem item = SceneOf(*Window)->Find(name);
+    return item < 0 ? nullptr : ItemAccessible(*SceneOf(*Window), item);
   }
   QString Spoken(const QString& name, QAccessible::Text part = QAccessible::Name) {
     QAccessibleInterface* reader = Reader(name);
@@ -78,7 +82,7 @@ private slots:
     Recorder->OnBox = [&] { whileRefused = Spoken(QStringLiteral("shColor1"), QAccessible::Description); };
     for (const TCase& c : cases) {
       if (c.Picked != 0x0000FF) {
-        QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("shColor1")), Qt::LeftButton);
+        ClickItem(*Window, QStringLiteral("shColor1"));
         Window->cobColorsChange(TColorBox::IndexOf(c.Picked));
       }
       QCOMPARE(Spoken(QStringLiteral("shColor1"), QAccessible::Description), QString::fromUtf8(c.Described));
@@ -102,7 +106,7 @@ private slots:
     int cell = 0;
     while (SumCellValues[cell] != sum)
       ++cell;
-    QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("stSum%1").arg(cell + 1)), Qt::LeftButton);
+    ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1));
     QCOMPARE(Window->Game().MarkCount(), 1);
     QCOMPARE(Spoken(QStringLiteral("MarkShape1")), QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum));
     QCOMPARE(Spoken(QStringLiteral("btStart")), QStringLiteral("Weider"));
@@ -156,6 +160,7 @@ private slots:
   }
 
   void windowHasTheProgramIcon() {
+    QTRY_VERIFY(!Window->windowIcon().isNull()); // it comes after the first frame
     const QIcon icon = Window->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 32, 48, 64}) {
