@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,8 +42,10 @@ constexpr std::array<int, 4> IconSizes = {16, 32, 48, 64};
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : IconSizes)
-    icon.addFile(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), QSize(size, size));
+  for (int size : IconSizes) { // read as PNG straight away: guessing the format would load every image plugin
+    QImageReader reader(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), "png");
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 
