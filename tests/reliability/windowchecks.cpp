@@ -82,6 +82,10 @@ std::string TWindowProbe::PawnFault() const {
       return "pawn, name box or swatch " + Num(i) + (active ? " hidden" : " shown");
     const TRect tile = FieldRect(g.Positions()[i]);
     const QRect want(tile.Left + PawnOffsets[i].Dx, tile.Top + PawnOffsets[i].Dy, PawnWidth, PawnHeight);
+    const TColor color = g.PlayerColors()[i];
+    const QColor rgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    if (active && (Drawn(Pawns[i]).Brush != rgb || Drawn(Swatches[i]).Brush != rgb))
+      return "pawn or swatch " + Num(i) + " not in the player's colour";
     if (active && Drawn(Pawns[i]).Rect != want)
       return "pawn " + Num(i) + " at " + Where(Drawn(Pawns[i])) + ", not on field " + Num(g.Positions()[i]);
     if (active && Names[i]->isReadOnly() != (g.Phase() != tpSetup))
