@@ -210,9 +210,9 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
 
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect dirty = event->rect();
+  const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
   for (const TSceneItem& item : FItems)
-    if (item.Visible && item.Rect.intersects(dirty))
+    if (item.Visible && dirty.intersects(item.Rect))
       Draw(painter, item);
   emit painted();
 }
