@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QImage>
 #include <QLineEdit>
 
@@ -206,6 +207,33 @@ private slots:
     ComparePlayers();
     Window->mOptionsPlayersClick(1);
     ComparePlayers();
+  }
+
+  // What reaches the screen after a turn, repainted piece by piece, equals the
+  // window drawn afresh.
+  void repaintsMatchAFreshDrawing() {
+    auto OnScreen = [&] {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+      QPaintDevice* device = Window->backingStore()->paintDevice();
+      if (device->devType() != QInternal::Image)
+        return QImage();
+      const QPoint origin = Window->centralWidget()->pos();
+      return static_cast<QImage*>(device)->copy(QRect(origin, QSize(ClientWidth, ClientHeight)));
+    };
+    const QImage before = OnScreen();
+    if (before.isNull())
+      QSKIP("this platform keeps the window's pixels elsewhere");
+    Start();
+    Roll(5);
+    Window->stSumClick(3);
+    Window->mOptionsPlayersClick(3); // not in the setup phase: nothing changes
+    Start();
+    Roll(6);
+    Window->stSumClick(10);
+    const QImage after = OnScreen().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(after != before.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(after, Painted().convertToFormat(QImage::Format_RGB32));
   }
 
   // The painted window: rounded tiles with a thin black outline on the silver
