@@ -58,7 +58,7 @@ TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const Q
   item.Name = name;
   item.Rect = QRectOf(rect);
   item.Brush = brush;
-  item.Access = arGraphic;
+  item.Access = iaGraphic;
   return item;
 }
 
@@ -73,7 +73,7 @@ TSceneItem Caption(const TControlEntry& entry, const QColor& color) {
   item.Font = entry.Font;
   item.Centred = entry.Flags & cfCentred;
   item.Visible = !(entry.Flags & cfHidden);
-  item.Access = arText;
+  item.Access = iaText;
   return item;
 }
 
@@ -144,7 +144,7 @@ void TfQuib::BuildLayout(QWidget* client) {
 
 void TfQuib::BuildBoard(QWidget* client) {
   TSceneItem board = Shape(ikRectangle, QStringLiteral("Shape1"), BoardRect, QColor(0xC0, 0xC0, 0xC0));
-  board.Access = arNone;
+  board.Access = iaNone;
   Scene->Add(board);
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
@@ -159,7 +159,7 @@ void TfQuib::BuildBoard(QWidget* client) {
     task.Rect = QRectOf(TaskTextRect(f));
     task.Pen = text;
     task.Centred = true;
-    task.Access = arText;
+    task.Access = iaText;
     TaskTexts[f] = Scene->Add(task);
   }
   for (int p = 0; p < MaxPlayers; ++p) {
@@ -205,8 +205,8 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
     TSceneItem swatch = Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
                               {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(StartColors[i]));
-    swatch.Access = arButton;
-    swatch.Reaction = rcPress;
+    swatch.Access = iaButton;
+    swatch.Reaction = irPress;
     swatch.Tag = i;
     swatch.Visible = i < 2;
     ColorShapes[i] = Scene->Add(swatch);
@@ -223,7 +223,7 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
 void TfQuib::BuildResultGrid(QWidget*) {
   for (int c = 0; c < SumCellCount; ++c) {
     TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), Qt::white);
-    square.Access = arNone;
+    square.Access = iaNone;
     Scene->Add(square);
   }
   for (int m = 0; m < MarkCapacity; ++m) {
@@ -240,8 +240,8 @@ void TfQuib::BuildResultGrid(QWidget*) {
     cell.Text = QString::number(SumCellValues[c]);
     cell.Font = frCell;
     cell.Centred = true;
-    cell.Access = arButton;
-    cell.Reaction = rcClick;
+    cell.Access = iaButton;
+    cell.Reaction = irClick;
     cell.Tag = c;
     SumTexts[c] = Scene->Add(cell);
   }

@@ -70,7 +70,7 @@ TItem TScene::ReactingAt(const QPoint& point) const {
   for (TItem i = Count() - 1; i >= 0; --i) {
     const TSceneItem& item = FItems[i];
     if (item.Visible && item.Rect.contains(point))
-      return item.Reaction == rcNone ? -1 : i;
+      return item.Reaction == irNone ? -1 : i;
   }
   return -1;
 }
@@ -173,9 +173,9 @@ void TScene::SetPicture(const QImage& picture) {
 
 void TScene::React(TItem item) {
   const TSceneItem& entry = FItems.at(item);
-  if (entry.Reaction == rcClick)
+  if (entry.Reaction == irClick)
     emit clicked(entry.Tag);
-  else if (entry.Reaction == rcPress)
+  else if (entry.Reaction == irPress)
     emit pressed(entry.Tag);
 }
 
@@ -223,7 +223,7 @@ void TScene::mousePressEvent(QMouseEvent* event) {
   FPressed = -1;
   if (item < 0)
     return;
-  if (FItems[item].Reaction == rcPress)
+  if (FItems[item].Reaction == irPress)
     React(item);
   else if (event->button() == Qt::LeftButton)
     FPressed = item;

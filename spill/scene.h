@@ -18,12 +18,12 @@
 
 enum TItemKind { ikRectangle, ikRoundSquare, ikTriangle, ikText, ikPicture };
 
-// What a screen reader is told the item is; arNone: decorative, not in the tree.
-enum TItemAccess { arNone, arGraphic, arText, arButton };
+// What a screen reader is told the item is; iaNone: decorative, not in the tree.
+enum TItemAccess { iaNone, iaGraphic, iaText, iaButton };
 
-// How the item answers the mouse: rcClick on a left press and release inside
-// it, rcPress on a press of any button; rcNone not at all.
-enum TItemReaction { rcNone, rcClick, rcPress };
+// How the item answers the mouse: irClick on a left press and release inside
+// it, irPress on a press of any button; irNone not at all.
+enum TItemReaction { irNone, irClick, irPress };
 
 struct TSceneItem {
   TItemKind Kind = ikRectangle;
@@ -36,10 +36,10 @@ struct TSceneItem {
   bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
   bool Visible = true;
   QString Name;           // the control it stands for, e.g. "shField1"
-  TItemAccess Access = arNone;
+  TItemAccess Access = iaNone;
   QString AccessibleName; // a text item without one speaks its text
   QString AccessibleDescription;
-  TItemReaction Reaction = rcNone;
+  TItemReaction Reaction = irNone;
   int Tag = 0;            // index reported by clicked() and pressed()
 };
 

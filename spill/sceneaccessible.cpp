@@ -8,13 +8,13 @@
 
 namespace {
 
-bool Perceived(const TSceneItem& item) { return item.Access != arNone && item.Visible; }
+bool Perceived(const TSceneItem& item) { return item.Access != iaNone && item.Visible; }
 
 QAccessible::Role RoleOf(TItemAccess access) {
   switch (access) {
-  case arText:
+  case iaText:
     return QAccessible::StaticText;
-  case arButton:
+  case iaButton:
     return QAccessible::Button;
   default:
     return QAccessible::Graphic;
@@ -60,7 +60,7 @@ public:
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface && FScene && FScene->Item(FItem).Reaction != rcNone)
+    if (type == QAccessible::ActionInterface && FScene && FScene->Item(FItem).Reaction != irNone)
       return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
@@ -143,7 +143,7 @@ QAccessibleInterface* SceneFactory(const QString& className, QObject* object) {
 void InstallAccessibleScene() { QAccessible::installFactory(SceneFactory); }
 
 void NotifyItem(TScene& scene, TItem item, QAccessible::Event change) {
-  if (!QAccessible::isActive() || scene.Item(item).Access == arNone)
+  if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)
     return;
   auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
   if (!own)

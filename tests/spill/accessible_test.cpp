@@ -185,7 +185,7 @@ private slots:
     int perceived = 0;
     for (TItem i = 0; i < scene.Count(); ++i) {
       const TSceneItem& item = scene.Item(i);
-      if (item.Access == arNone || !item.Visible)
+      if (item.Access == iaNone || !item.Visible)
         continue;
       QAccessibleInterface* child = own->child(perceived);
       QVERIFY(child);
@@ -198,7 +198,7 @@ private slots:
     QCOMPARE(own->childCount(), perceived);
     QCOMPARE(perceived, 30 + 30 + 2 + 2 + 42 + 1 + 10); // tiles, tasks, pawns, swatches, cells, die, captions
     for (const char* decorative : {"Shape1", "shSum1", "shSum42"})
-      QCOMPARE(scene.Item(scene.Find(QString::fromLatin1(decorative))).Access, arNone);
+      QCOMPARE(scene.Item(scene.Find(QString::fromLatin1(decorative))).Access, iaNone);
     const TSceneItem& cell = Drawn(*Window, QStringLiteral("stSum8"));
     QAccessibleInterface* hit = own->childAt(scene.mapToGlobal(cell.Rect.center()).x(), scene.mapToGlobal(cell.Rect.center()).y());
     QVERIFY(hit);
