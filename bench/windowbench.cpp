@@ -3,6 +3,7 @@
 #include "barewindow.h"
 #include "fquib.h"
 #include "lcg.h"
+#include "messagebox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,42 @@ void BM_DiceTickPainted(benchmark::State& state) {
   CheckStillRolling(state, *window);
 }
 BENCHMARK(BM_DiceTickPainted)->Unit(benchmark::kMicrosecond);
+
+// Brings the window to the point just before the eleventh tick of a roll:
+// the last answer given, the next turn started, ten faces shown.
+void BeforeEleventhTick(TfQuib& window) {
+  if (window.Game().Phase() == tpAwaitAnswer)
+    window.stSumClick(0);
+  window.btStartClick();
+  if (window.Game().Phase() != tpAwaitRoll) { // the game was won: a new one
+    window.mGameNewClick();
+    window.btStartClick();
+  }
+  window.btDiceClick();
+  for (int tick = 0; tick < DiceTickLimit; ++tick)
+    window.tiQuibTimer();
+  QCoreApplication::sendPostedEvents();
+}
+
+// The eleventh tick, which ends the roll: the pawn moves, the step boxes are
+// filled and the steps change their looks; then the window repaints what changed.
+void BM_EleventhTickPainted(benchmark::State& state) {
+  const TMessageBox::THook previous = TMessageBox::SetHook([](const QString&, const QString&, TBoxKind) {});
+  auto window = std::make_unique<TfQuib>(TLcg{});
+  window->show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    BeforeEleventhTick(*window);
+    state.ResumeTiming();
+    window->tiQuibTimer();
+    QCoreApplication::sendPostedEvents();
+  }
+  if (window->Game().Phase() == tpRolling)
+    state.SkipWithError("the eleventh tick did not end the roll");
+  TMessageBox::SetHook(previous);
+}
+BENCHMARK(BM_EleventhTickPainted)->Unit(benchmark::kMicrosecond);
 
 // Builds a window and lets it run its first paint, like the program's start
 // before the event loop; destroying it is not timed.

@@ -2,24 +2,6 @@
 
 #include "colorbox.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QWidget>
-
-namespace {
-
-QAccessibleInterface* GraphicFactory(const QString& className, QObject* object) {
-  if (!object || !object->isWidgetType())
-    return nullptr;
-  if (className != QLatin1String("TShape") && className != QLatin1String("TDicePicture"))
-    return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
-
-} // namespace
-
-void InstallAccessibleGraphics() { QAccessible::installFactory(GraphicFactory); }
-
 QString FieldTitle(int field) {
   if (field == StartField)
     return QStringLiteral("START");
@@ -42,6 +24,10 @@ QString DiceName(int face) { return QStringLiteral("Wierfel: %1").arg(face); }
 
 QString MarkName(const QString& player, int value) {
   return QString::fromUtf8("Strëch op %1: %2").arg(QString::number(value), player);
+}
+
+QString StruckDescription(const QString& players) {
+  return players.isEmpty() ? QString() : QString::fromUtf8("Duurchgesträich vun: ") + players;
 }
 
 QString ColorDescription(TColor color) {

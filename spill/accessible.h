@@ -1,14 +1,11 @@
-// What a screen reader says for the controls of the window that show no text
+// What a screen reader says for the items of the window that show no text
 // of their own: the tiles, pawns, swatches, the die and the strike bars.
 #pragma once
 
+#include "sceneaccessible.h"
 #include "types.h"
 
 #include <QString>
-
-// Makes the shapes and the die picture report the role of a graphic. Safe to
-// call more than once; must run before their first accessible query.
-void InstallAccessibleGraphics();
 
 // Place of a field in words: "START", "ZIEL" or "Feld 5" (field 0..29).
 QString FieldTitle(int field);
@@ -22,5 +19,7 @@ QString SwatchName(const QString& player);
 QString DiceName(int face);
 // A strike bar on a cell of that value: "Strëch op 21: Anna"
 QString MarkName(const QString& player, int value);
+// A result cell struck by the named players: "Duurchgesträich vun: Anna, Ben"; empty for none.
+QString StruckDescription(const QString& players);
 // Name of a colour of the picker ("Fuchsia"), or empty for any other colour.
 QString ColorDescription(TColor color);

@@ -1,15 +1,47 @@
 #include "dicepicture.h"
 
+#include <QColor>
 #include <QPainter>
 
-TDicePicture::TDicePicture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+#include <array>
 
-void TDicePicture::SetPicture(const QImage& picture) {
-  FPicture = picture;
-  update();
-}
+namespace {
 
-void TDicePicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), FPicture);
+constexpr int Size = 50;
+constexpr int PipRadius = 5;
+constexpr QRgb PipColor = 0xFFFF4500;
+
+// Pip centres on a 3 x 3 grid (0 = left/top, 1 = middle, 2 = right/bottom).
+struct TPip {
+  int Column;
+  int Row;
+};
+struct TFace {
+  int Count;
+  std::array<TPip, 6> Pips;
+};
+constexpr std::array<TFace, 6> Faces = {{
+    {1, {{{1, 1}}}},
+    {2, {{{0, 0}, {2, 2}}}},
+    {3, {{{0, 0}, {1, 1}, {2, 2}}}},
+    {4, {{{0, 0}, {2, 0}, {0, 2}, {2, 2}}}},
+    {5, {{{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}}}},
+    {6, {{{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}}},
+}};
+
+constexpr int Centre(int step) { return 12 + 13 * step; }
+
+} // namespace
+
+QImage DrawDiceFace(int face) {
+  QImage image(Size, Size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgb(PipColor));
+  const TFace& pips = Faces.at(face - 1);
+  for (int i = 0; i < pips.Count; ++i)
+    painter.drawEllipse(QPointF(Centre(pips.Pips[i].Column), Centre(pips.Pips[i].Row)), PipRadius, PipRadius);
+  return image;
 }

@@ -1,20 +1,10 @@
-// The die: draws its picture at its own size from the top-left corner, cut at the edges.
+// The die faces as the program draws them: round orange-red pips on a black
+// 50 x 50 square. The window's start picture is the six drawn this way.
 #pragma once
 
 #include <QImage>
-#include <QWidget>
 
-class TDicePicture : public QWidget {
-  Q_OBJECT
-public:
-  explicit TDicePicture(QWidget* parent = nullptr);
-
-  void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return FPicture; }
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  QImage FPicture;
-};
+// Face 1 to 6.
+QImage DrawDiceFace(int face);
+// The picture the die shows until the first roll: a six.
+inline QImage StartPicture() { return DrawDiceFace(6); }

@@ -8,14 +8,16 @@
 #include "layout.h"
 #include "messagebox.h"
 #include "nameedit.h"
-#include "shape.h"
-#include "statictext.h"
+#include "scene.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,9 +29,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> StepLabelNames = {"laDice", "laMove", "laCalc", "laResult", "laMoveBack"};
-constexpr std::array<const char*, 5> StepBoxNames = {nullptr, "edMove", "edCalc", "edResult", "edMoveBack"};
-
 constexpr const char* AboutCaption = "Info \"Talvenko\"";
 constexpr const char* AboutText = "Mondakuru.\r\n"
                                   "E Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
@@ -38,14 +37,16 @@ constexpr const char* AboutText = "Mondakuru.\r\n"
 
 // The window's icon in the sizes a title bar or task bar draws it. QIcon
 // decodes every file as it is added, and the window hands every size to the
-// window system when it is created; the larger sizes for launchers come from
-// the installed icon theme.
+// window system, so the window gets it only after its first frame; the larger
+// sizes for launchers come from the installed icon theme.
 constexpr std::array<int, 4> IconSizes = {16, 32, 48, 64};
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : IconSizes)
-    icon.addFile(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), QSize(size, size));
+  for (int size : IconSizes) { // read as PNG straight away: guessing the format would load every image plugin
+    QImageReader reader(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), "png");
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 
@@ -67,15 +68,16 @@ template <std::size_t N> void SetMarks(const std::array<QAction*, N>& items, std
 
 TfQuib::TfQuib(std::function<int(int)> random, QWidget* parent)
     : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
-  InstallAccessibleGraphics();
+  InstallAccessibleScene();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QStringLiteral("Mondakuru"));
-  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  QFont windowFont = font();
-  windowFont.setPixelSize(FontStyles[frDefault].PixelSize);
-  setFont(windowFont);
+  if (font().pixelSize() != FontStyles[frDefault].PixelSize) { // main() sets it for the whole program
+    QFont windowFont = font();
+    windowFont.setPixelSize(FontStyles[frDefault].PixelSize);
+    setFont(windowFont);
+  }
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
@@ -101,29 +103,18 @@ TfQuib::~TfQuib() {
     child->disconnect(this);
 }
 
+void TfQuib::SetProgramIcon() {
+  const QIcon icon = ProgramIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon); // for the message boxes and the desktop
+}
+
 void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) { FHelpOpener = std::move(opener); }
 
-// Gathers the repeated controls, makes the task texts and strike marks, creates
-// the model and deals the first board.
+// Gathers the repeated controls, creates the model and deals the first board.
+// The task texts and strike bars are items of the scene, made with it.
 void TfQuib::FormCreate(std::function<int(int)> random) {
   GatherControls();
-  QWidget* client = centralWidget();
-  for (int f = 0; f < FieldCount; ++f) {
-    auto* text = new TStaticText(client);
-    text->setObjectName(QStringLiteral("TaskText%1").arg(f + 1));
-    const TRect r = TaskTextRect(f);
-    text->setGeometry(r.Left, r.Top, r.Width, r.Height);
-    text->stackUnder(PawnShapes[0]); // over the tiles, under the pawns
-    TaskTexts[f] = text;
-  }
-  for (int m = 0; m < MarkCapacity; ++m) {
-    auto* mark = new TShape(skRectangle, client);
-    mark->setObjectName(QStringLiteral("MarkShape%1").arg(m + 1));
-    mark->setGeometry(0, 0, MarkWidth, MarkHeight);
-    mark->hide();
-    mark->stackUnder(SumTexts[0]); // over the cell squares, under the digits
-    MarkShapes[m] = mark;
-  }
   FGame = random ? std::make_unique<TGame>(*this, std::move(random)) : std::make_unique<TGame>(*this);
   for (int p = 0; p < MaxPlayers; ++p)
     NamePlayer(p);
@@ -134,22 +125,15 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
 
 void TfQuib::GatherControls() {
   QWidget* client = centralWidget();
-  Gather(client, FieldShapes, "shField");
-  Gather(client, PawnShapes, "shPlayer");
   Gather(client, PlayerEdits, "edPlayer");
   Gather(client, NameEdits, "edName");
-  Gather(client, ColorShapes, "shColor");
-  Gather(client, SumTexts, "stSum");
-  for (std::size_t s = 0; s < StepLabelNames.size(); ++s) {
-    StepLabels[s] = Child<QLabel>(client, QString::fromUtf8(StepLabelNames[s]));
+  for (std::size_t s = 0; s < StepBoxNames.size(); ++s) {
     StepBoxes[s] = StepBoxNames[s] ? Child<QLineEdit>(client, QString::fromUtf8(StepBoxNames[s])) : nullptr;
-    if (StepBoxes[s])
-      StepLabels[s]->setBuddy(StepBoxes[s]); // the box is named by its step's caption
+    if (StepBoxes[s]) // the box is named by its step's caption
+      StepBoxes[s]->setAccessibleName(Scene->Item(StepLabels[s]).Text);
   }
-  laPlayer = Child<QLabel>(client, QStringLiteral("laPlayer"));
   laColors = Child<QLabel>(client, QStringLiteral("laColors"));
   cobColors = Child<TColorBox>(client, QStringLiteral("cobColors"));
-  imDice = Child<TDicePicture>(client, QStringLiteral("imDice"));
   btDice = Child<QPushButton>(client, QStringLiteral("btDice"));
   btStart = Child<QPushButton>(client, QStringLiteral("btStart"));
   laColors->setBuddy(cobColors);
@@ -159,11 +143,11 @@ void TfQuib::ConnectEvents() {
   connect(btStart, &QPushButton::clicked, this, [this] { btStartClick(); });
   connect(btDice, &QPushButton::clicked, this, [this] { btDiceClick(); });
   connect(tiQuib, &QTimer::timeout, this, [this] { tiQuibTimer(); });
-  for (int c = 0; c < SumCellCount; ++c)
-    connect(SumTexts[c], &TStaticText::clicked, this, [this, c] { stSumClick(c); });
+  connect(Scene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
+  connect(Scene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
+  connect(Scene, &TScene::painted, this, &TfQuib::SetProgramIcon, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   for (int p = 0; p < MaxPlayers; ++p) {
     connect(NameEdits[p], &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
-    connect(ColorShapes[p], &TShape::mouseDown, this, [this, p] { shColorMouseDown(p); });
     connect(PlayerItems[p], &QAction::triggered, this, [this, p] { mOptionsPlayersClick(p + 1); });
   }
   connect(cobColors, &QComboBox::activated, this, [this](int index) { cobColorsChange(index); });

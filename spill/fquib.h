@@ -6,6 +6,8 @@
 #include "game.h"
 #include "gameview.h"
 
+#include "scene.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
@@ -22,10 +24,8 @@ class QPushButton;
 class QTimer;
 class TAnnouncer;
 class TColorBox;
-class TDicePicture;
 class TNameEdit;
-class TShape;
-class TStaticText;
+class TScene;
 
 class TfQuib : public QMainWindow, public TGameView {
   Q_OBJECT
@@ -95,29 +95,32 @@ private:
   void NamePlayer(int player);
   template <class F> void Guarded(F&& body) noexcept;
   void ReportErrorLater(const QString& text);
+  void SetProgramIcon();
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
   bool FErrorPending = false;
 
-  std::array<TShape*, FieldCount> FieldShapes{};
-  std::array<TStaticText*, FieldCount> TaskTexts{};
-  std::array<TShape*, MaxPlayers> PawnShapes{};
+  TScene* Scene = nullptr;
+  std::array<TItem, FieldCount> FieldShapes{};
+  std::array<TItem, FieldCount> TaskTexts{};
+  std::array<TItem, MaxPlayers> PawnShapes{};
   std::array<QLineEdit*, MaxPlayers> PlayerEdits{};
   std::array<TNameEdit*, MaxPlayers> NameEdits{};
-  std::array<TShape*, MaxPlayers> ColorShapes{};
-  std::array<TStaticText*, SumCellCount> SumTexts{};
-  std::array<TShape*, MarkCapacity> MarkShapes{};
-  std::array<QLabel*, 5> StepLabels{};    // by TTurnStep
+  std::array<TItem, MaxPlayers> ColorShapes{};
+  std::array<TItem, SumCellCount> SumTexts{};
+  std::array<TItem, MarkCapacity> MarkShapes{};
+  std::array<QString, SumCellCount> StruckBy{}; // the names of the players who struck each cell
+  std::array<TItem, 5> StepLabels{};      // by TTurnStep
   std::array<QLineEdit*, 5> StepBoxes{};  // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};
   std::array<QAction*, 3> MistakeItems{}; // by TMistakeRule
   std::array<QAction*, 2> ArrivalItems{}; // by TArrivalRule
 
-  QLabel* laPlayer = nullptr;
+  TItem laPlayer = -1;
+  TItem imDice = -1;
   QLabel* laColors = nullptr;
   TColorBox* cobColors = nullptr;
-  TDicePicture* imDice = nullptr;
   QPushButton* btDice = nullptr;
   QPushButton* btStart = nullptr;
   QTimer* tiQuib = nullptr;

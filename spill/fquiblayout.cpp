@@ -1,14 +1,12 @@
-// The static controls and the menu of the main window, built from the tables
-// in layout.h. Creation order is stacking order: board background, tiles,
-// pawns, panels, cell squares, cell texts.
+// The scene, the real controls and the menu of the main window, built from
+// the tables in layout.h.
 #include "accessible.h"
 #include "colorbox.h"
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
 #include "nameedit.h"
-#include "shape.h"
-#include "statictext.h"
+#include "scene.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,15 +40,6 @@ constexpr TMenuEntry ArrivalItemEntries[] = {
 
 QString Numbered(const char* prefix, int number) { return QString::fromUtf8(prefix) + QString::number(number); }
 
-QFont FontOf(const QWidget* parent, TFontRole role) {
-  const TFontStyle& entry = FontStyles[role];
-  QFont font = parent->font();
-  font.setPixelSize(entry.PixelSize);
-  font.setBold(entry.Bold);
-  font.setUnderline(entry.Underline);
-  return font;
-}
-
 void Place(QWidget* widget, const QString& name, const TRect& rect) {
   widget->setObjectName(name);
   if (rect.Width == AutoSize) {
@@ -61,35 +50,43 @@ void Place(QWidget* widget, const QString& name, const TRect& rect) {
   }
 }
 
-TShape* MakeShape(QWidget* client, TShapeKind kind, const QString& name, const TRect& rect, const QColor& brush) {
-  auto* shape = new TShape(kind, client);
-  shape->SetBrushColor(brush);
-  Place(shape, name, rect);
-  return shape;
+QRect QRectOf(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const QColor& brush) {
+  TSceneItem item;
+  item.Kind = kind;
+  item.Name = name;
+  item.Rect = QRectOf(rect);
+  item.Brush = brush;
+  item.Access = iaGraphic;
+  return item;
 }
 
+TSceneItem Caption(const TControlEntry& entry, const QColor& color) {
+  TSceneItem item;
+  item.Kind = ikText;
+  item.Name = QString::fromUtf8(entry.Name);
+  item.AutoSized = entry.Rect.Width == AutoSize;
+  item.Rect = item.AutoSized ? QRect(entry.Rect.Left, entry.Rect.Top, 0, 0) : QRectOf(entry.Rect);
+  item.Pen = color;
+  item.Text = QString::fromUtf8(entry.Caption);
+  item.Font = entry.Font;
+  item.Centred = entry.Flags & cfCentred;
+  item.Visible = !(entry.Flags & cfHidden);
+  item.Access = iaText;
+  return item;
+}
+
+// A real control with text: an edit box, a button, or the picker's caption.
 QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
   const QString caption = QString::fromUtf8(entry.Caption);
-  const Qt::Alignment align = (entry.Flags & cfCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
   QWidget* widget = nullptr;
   switch (entry.Kind) {
-  case ckLabel: {
-    auto* label = new QLabel(caption, client);
-    label->setTextFormat(Qt::PlainText);
-    widget = label;
-    break;
-  }
-  case ckStaticText: {
-    auto* text = new TStaticText(client);
-    text->setText(caption);
-    widget = text;
-    break;
-  }
   case ckEdit: {
     auto* edit = new QLineEdit(caption, client);
     edit->setReadOnly(entry.Flags & cfReadOnly);
     edit->setFocusPolicy((entry.Flags & cfReadOnly) ? Qt::ClickFocus : Qt::StrongFocus);
-    edit->setAlignment(align);
+    edit->setAlignment((entry.Flags & cfCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     widget = edit;
     break;
   }
@@ -99,11 +96,17 @@ QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
     widget = button;
     break;
   }
+  default: {
+    auto* label = new QLabel(caption, client);
+    label->setTextFormat(Qt::PlainText);
+    widget = label;
+    break;
   }
-  widget->setFont(FontOf(client, entry.Font));
+  }
   Place(widget, QString::fromUtf8(entry.Name), entry.Rect);
   widget->setEnabled(!(entry.Flags & cfDisabled));
-  widget->setVisible(!(entry.Flags & cfHidden));
+  if (entry.Flags & cfHidden)
+    widget->hide();
   return widget;
 }
 
@@ -124,35 +127,68 @@ void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, 
 
 } // namespace
 
+// The scene's items in paint order: board, tiles, task texts, pawns,
+// captions, swatches, cell squares, strike bars, cell values, die.
 void TfQuib::BuildLayout(QWidget* client) {
+  Scene = new TScene(client);
+  Scene->setGeometry(0, 0, ClientWidth, ClientHeight);
   BuildBoard(client);
   BuildTextControls(client);
   BuildPlayerPanel(client);
-  auto* dice = new TDicePicture(client);
-  Place(dice, QStringLiteral("imDice"), DiceRect);
-  dice->SetPicture(QImage(QStringLiteral(":/dicestart.jpg"), "jpg"));
-  dice->setAccessibleName(DiceName(6)); // the start picture shows six
   BuildResultGrid(client);
+  TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, Qt::black);
+  dice.AccessibleName = DiceName(6); // the start picture shows six
+  imDice = Scene->Add(dice);
+  Scene->SetPicture(StartPicture());
 }
 
 void TfQuib::BuildBoard(QWidget* client) {
-  MakeShape(client, skRectangle, QStringLiteral("Shape1"), BoardRect, QColor(0xC0, 0xC0, 0xC0));
+  TSceneItem board = Shape(ikRectangle, QStringLiteral("Shape1"), BoardRect, QColor(0xC0, 0xC0, 0xC0));
+  board.Access = iaNone;
+  Scene->Add(board);
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
     const bool plain = f == StartField || f == GoalField;
-    MakeShape(client, skRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white);
+    FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white));
+  }
+  const QColor text = client->palette().color(QPalette::WindowText);
+  for (int f = 0; f < FieldCount; ++f) {
+    TSceneItem task;
+    task.Kind = ikText;
+    task.Name = Numbered("TaskText", f + 1);
+    task.Rect = QRectOf(TaskTextRect(f));
+    task.Pen = text;
+    task.Centred = true;
+    task.Access = iaText;
+    TaskTexts[f] = Scene->Add(task);
   }
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
     const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
-    TShape* pawn = MakeShape(client, skTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(StartColors[p]));
-    pawn->setVisible(p < 2);
+    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(StartColors[p]));
+    pawn.Visible = p < 2;
+    PawnShapes[p] = Scene->Add(pawn);
   }
 }
 
+// Captions go into the scene; edit boxes and buttons are real controls.
 void TfQuib::BuildTextControls(QWidget* client) {
-  for (const TControlEntry& entry : TextControls)
-    MakeTextControl(client, entry);
+  const QColor text = client->palette().color(QPalette::WindowText);
+  for (const TControlEntry& entry : TextControls) {
+    const QString name = QString::fromUtf8(entry.Name);
+    if (entry.Kind == ckLabel && name != QLatin1String("laColors")) {
+      const TItem caption = Scene->Add(Caption(entry, text));
+      if (name == QLatin1String("laPlayer"))
+        laPlayer = caption;
+      for (int s = 0; s < 5; ++s)
+        if (name == QLatin1String(StepLabelNames[s]))
+          StepLabels[s] = caption;
+    } else if (entry.Kind == ckStaticText) {
+      Scene->Add(Caption(entry, text));
+    } else {
+      MakeTextControl(client, entry);
+    }
+  }
 }
 
 void TfQuib::BuildPlayerPanel(QWidget* client) {
@@ -167,24 +203,47 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     name->setText(Numbered("Spiller ", i + 1));
     name->setAccessibleName(Numbered("Numm vum Spiller ", i + 1));
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
-    TShape* swatch = MakeShape(client, skRectangle, Numbered(SwatchColumn.Prefix, i + 1),
-                               {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(StartColors[i]));
-    for (QWidget* widget : {static_cast<QWidget*>(number), static_cast<QWidget*>(name), static_cast<QWidget*>(swatch)})
-      widget->setVisible(i < 2);
+    TSceneItem swatch = Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
+                              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(StartColors[i]));
+    swatch.Access = iaButton;
+    swatch.Reaction = irPress;
+    swatch.Tag = i;
+    swatch.Visible = i < 2;
+    ColorShapes[i] = Scene->Add(swatch);
+    if (i >= 2) {
+      number->hide();
+      name->hide();
+    }
   }
   auto* colors = new TColorBox(ColorItemHeight, client);
   Place(colors, QStringLiteral("cobColors"), ColorBoxRect);
   colors->hide();
 }
 
-void TfQuib::BuildResultGrid(QWidget* client) {
-  for (int c = 0; c < SumCellCount; ++c)
-    MakeShape(client, skRectangle, Numbered("shSum", c + 1), CellRect(c), Qt::white);
+void TfQuib::BuildResultGrid(QWidget*) {
   for (int c = 0; c < SumCellCount; ++c) {
-    auto* text = new TStaticText(client);
-    text->setText(QString::number(SumCellValues[c]));
-    text->setFont(FontOf(client, frCell));
-    Place(text, Numbered("stSum", c + 1), CellRect(c));
+    TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), Qt::white);
+    square.Access = iaNone;
+    Scene->Add(square);
+  }
+  for (int m = 0; m < MarkCapacity; ++m) {
+    TSceneItem bar = Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, Qt::white);
+    bar.Visible = false;
+    MarkShapes[m] = Scene->Add(bar);
+  }
+  for (int c = 0; c < SumCellCount; ++c) {
+    TSceneItem cell;
+    cell.Kind = ikText;
+    cell.Name = Numbered("stSum", c + 1);
+    cell.Rect = QRectOf(CellRect(c));
+    cell.Pen = Scene->palette().color(QPalette::WindowText);
+    cell.Text = QString::number(SumCellValues[c]);
+    cell.Font = frCell;
+    cell.Centred = true;
+    cell.Access = iaButton;
+    cell.Reaction = irClick;
+    cell.Tag = c;
+    SumTexts[c] = Scene->Add(cell);
   }
 }
 

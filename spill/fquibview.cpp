@@ -3,13 +3,11 @@
 #include "announcer.h"
 #include "colorbox.h"
 #include "dicefile.h"
-#include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
 #include "messagebox.h"
 #include "nameedit.h"
-#include "shape.h"
-#include "statictext.h"
+#include "scene.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,16 +29,16 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 void TfQuib::SetFieldCaption(int field, const std::string& text) {
   if (field < 0 || field >= FieldCount)
     return;
-  TaskTexts[field]->setText(Text(text));
-  FieldShapes[field]->setAccessibleName(FieldName(field, Text(text)));
+  Scene->SetText(TaskTexts[field], Text(text));
+  Scene->SetAccessibleName(FieldShapes[field], FieldName(field, Text(text)));
 }
 
 void TfQuib::PlacePawn(int player, int field) {
   if (!IsSlot(player) || field < 0 || field >= FieldCount)
     return;
-  const QPoint tile = FieldShapes[field]->pos();
-  PawnShapes[player]->move(tile.x() + PawnOffsets[player].Dx, tile.y() + PawnOffsets[player].Dy);
-  PawnShapes[player]->setAccessibleDescription(FieldTitle(field));
+  const QPoint tile = Scene->Item(FieldShapes[field]).Rect.topLeft();
+  Scene->Move(PawnShapes[player], tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy));
+  Scene->SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
 }
 
 void TfQuib::ShowPlayers() {
@@ -49,21 +47,23 @@ void TfQuib::ShowPlayers() {
     if (active) {
       const QColor color = QColorOf(FGame->PlayerColors()[i]);
       NameEdits[i]->setText(Text(FGame->PlayerNames()[i]));
-      PawnShapes[i]->SetBrushColor(color);
-      ColorShapes[i]->SetBrushColor(color);
+      Scene->SetBrush(PawnShapes[i], color);
+      Scene->SetBrush(ColorShapes[i], color);
       NamePlayer(i);
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{PlayerEdits[i], NameEdits[i], PawnShapes[i], ColorShapes[i]})
-      widget->setVisible(active);
+    PlayerEdits[i]->setVisible(active);
+    NameEdits[i]->setVisible(active);
+    Scene->SetVisible(PawnShapes[i], active);
+    Scene->SetVisible(ColorShapes[i], active);
   }
 }
 
 // The pawn and the swatch of the slot speak its name; the swatch also its colour.
 void TfQuib::NamePlayer(int player) {
   const QString name = Text(FGame->PlayerNames()[player]);
-  PawnShapes[player]->setAccessibleName(PawnName(name));
-  ColorShapes[player]->setAccessibleName(SwatchName(name));
-  ColorShapes[player]->setAccessibleDescription(ColorDescription(FGame->PlayerColors()[player]));
+  Scene->SetAccessibleName(PawnShapes[player], PawnName(name));
+  Scene->SetAccessibleName(ColorShapes[player], SwatchName(name));
+  Scene->SetAccessibleDescription(ColorShapes[player], ColorDescription(FGame->PlayerColors()[player]));
 }
 
 void TfQuib::SetNameLocked(int player, bool locked) {
@@ -84,23 +84,16 @@ void TfQuib::SetNameHighlight(int player, bool on) {
 }
 
 void TfQuib::SetRoundCaption(const std::string& text) {
-  laPlayer->setText(Text(text));
-  laPlayer->adjustSize();
+  Scene->SetText(laPlayer, Text(text));
   FAnnouncer->Say(Text(text));
 }
 
 void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   if (!IsStep(step))
     return;
-  QLabel* label = StepLabels[step];
-  QPalette look = label->palette();
-  look.setColor(QPalette::WindowText, palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
-  label->setPalette(look);
-  QFont face = font();
-  face.setBold(bold);
-  label->setFont(face);
-  label->adjustSize();
-  label->setAccessibleDescription(StepStateText(highlighted));
+  Scene->SetPen(StepLabels[step], palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
+  Scene->SetFont(StepLabels[step], bold ? frBold : frDefault);
+  Scene->SetAccessibleDescription(StepLabels[step], StepStateText(highlighted));
 }
 
 void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
@@ -112,7 +105,7 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
 }
 
 void TfQuib::SetMoveBackVisible(bool visible) {
-  StepLabels[tsMoveBack]->setVisible(visible);
+  Scene->SetVisible(StepLabels[tsMoveBack], visible);
   StepBoxes[tsMoveBack]->setVisible(visible);
 }
 
@@ -129,8 +122,8 @@ void TfQuib::ShowDiceFace(int face) {
     ReportErrorLater(error);
     return;
   }
-  imDice->SetPicture(picture);
-  imDice->setAccessibleName(DiceName(face));
+  Scene->SetPicture(picture);
+  Scene->SetAccessibleName(imDice, DiceName(face));
 }
 
 void TfQuib::StartDiceTimer() {
@@ -154,18 +147,25 @@ void TfQuib::ShowMark(int index) {
   if (mark.Cell < 0 || mark.Cell >= SumCellCount || !IsSlot(mark.Player))
     return;
   const QColor color = QColorOf(FGame->PlayerColors()[mark.Player]);
-  const QPoint cell = SumTexts[mark.Cell]->pos();
-  TShape* bar = MarkShapes[index];
-  bar->move(cell.x(), cell.y() + MarkTopOffset(mark.Player));
-  bar->SetPenColor(color);
-  bar->SetBrushColor(color);
-  bar->setAccessibleName(MarkName(Text(FGame->PlayerNames()[mark.Player]), SumCellValues[mark.Cell]));
-  bar->show();
+  const QString player = Text(FGame->PlayerNames()[mark.Player]);
+  const TItem bar = MarkShapes[index];
+  Scene->Move(bar, Scene->Item(SumTexts[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
+  Scene->SetPen(bar, color);
+  Scene->SetBrush(bar, color);
+  Scene->SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
+  Scene->SetVisible(bar, true);
+  QString& struck = StruckBy[mark.Cell];
+  struck = struck.isEmpty() ? player : struck + QStringLiteral(", ") + player;
+  Scene->SetAccessibleDescription(SumTexts[mark.Cell], StruckDescription(struck));
 }
 
 void TfQuib::HideMarks() {
-  for (TShape* mark : MarkShapes)
-    mark->hide();
+  for (TItem bar : MarkShapes)
+    Scene->SetVisible(bar, false);
+  for (int c = 0; c < SumCellCount; ++c) {
+    StruckBy[c].clear();
+    Scene->SetAccessibleDescription(SumTexts[c], QString());
+  }
 }
 
 void TfQuib::ShowColorPicker(TColor color) {
@@ -183,8 +183,8 @@ void TfQuib::HideColorPicker() {
 void TfQuib::SetSwatchColor(int player, TColor color) {
   if (!IsSlot(player))
     return;
-  ColorShapes[player]->SetBrushColor(QColorOf(color));
-  ColorShapes[player]->setAccessibleDescription(ColorDescription(color));
+  Scene->SetBrush(ColorShapes[player], QColorOf(color));
+  Scene->SetAccessibleDescription(ColorShapes[player], ColorDescription(color));
 }
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {

@@ -77,18 +77,19 @@ constexpr TPanelColumn SwatchColumn{"shColor", 1035, 31};
 constexpr std::array<TColor, MaxPlayers> StartColors = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
 
 // Fonts, by pixel height and style.
-enum TFontRole { frDefault, frTitle, frUnderlined, frRoundCaption, frCell };
+enum TFontRole { frDefault, frTitle, frUnderlined, frRoundCaption, frCell, frBold };
 struct TFontStyle {
   int PixelSize;
   bool Bold;
   bool Underline;
 };
-constexpr std::array<TFontStyle, 5> FontStyles = {{
+constexpr std::array<TFontStyle, 6> FontStyles = {{
     {17, false, false}, // frDefault
     {22, true, false},  // frTitle
     {17, false, true},  // frUnderlined
     {17, true, true},   // frRoundCaption
     {23, false, false}, // frCell
+    {17, true, false},  // frBold: a highlighted step
 }};
 
 // The single controls that show text, in the order they are made.
@@ -123,6 +124,10 @@ constexpr TControlEntry TextControls[] = {
     {"edMoveBack", ckEdit, {1096, 416, 280, 31}, "", frDefault, cfReadOnly},
     {"btStart", ckButton, {972, 530, 94, 31}, "Start", frDefault, cfNone},
 };
+
+// The captions and boxes of the five steps, by TTurnStep; step 1 has no box.
+constexpr std::array<const char*, 5> StepLabelNames = {"laDice", "laMove", "laCalc", "laResult", "laMoveBack"};
+constexpr std::array<const char*, 5> StepBoxNames = {nullptr, "edMove", "edCalc", "edResult", "edMoveBack"};
 
 constexpr TRect BoardRect{4, 57, 749, 504};
 constexpr TRect DiceRect{1096, 80, 50, 50};

@@ -12,7 +12,6 @@ int main(int argc, char* argv[]) {
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
-  app.setWindowIcon(window.windowIcon());
   window.show();
   TWindowWatch watch(&window);
   app.installNativeEventFilter(&watch);

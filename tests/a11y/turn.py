@@ -1,8 +1,8 @@
 # One turn of Mondakuru played through accessibility alone, on a real X server
 # with a private D-Bus session, the AT-SPI bus and Orca speaking into a file:
-# keys on the focused button, the result cell of the task's sum. Every text of
-# the turn panel must reach the bus as a notification and be spoken by Orca,
-# and the answer must land.
+# keys on the focused button, the "Press" action of the result cell of the
+# task's sum. Every text of the turn panel must reach the bus as a
+# notification and be spoken by Orca, and the answer must land.
 #   /usr/bin/python3 turn.py PROGRAM
 import os
 import shutil

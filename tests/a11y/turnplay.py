@@ -54,25 +54,21 @@ def focused(app):
     return find(app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
 
 
-def press_cell(app, value, session, window):
-    """Answers with the result cell showing VALUE: its accessible action if it
-    has one, else a click in the middle of its on-screen extents."""
-    cell = find(app, lambda o: o.name == str(value) and o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON)
+def press_cell(app, value):
+    """Answers through the accessible "Press" action of the result cell that
+    shows VALUE, as a screen reader user does."""
+    cell = find(app, lambda o: o.name == str(value) and o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                 and o.getState().contains(pyatspi.STATE_SHOWING))
     if cell is None:
-        raise Failure("no result cell named %d" % value)
+        raise Failure("no result cell button named %d" % value)
     try:
         action = cell.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) in ("press", "Press", "click"):
-                action.doAction(i)
-                return "action"
     except NotImplementedError:
-        pass
-    box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
-                   env=session.env, check=True)
-    return "click"
+        raise Failure("the result cell %d has no accessible action" % value)
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure("the result cell %d offers %s, not Press" % (value, names))
+    action.doAction(names.index("Press"))
 
 
 def press_focused(app, session, window, name):
@@ -121,6 +117,14 @@ def spoken(path):
         return [line.rstrip("\n") for line in log]
 
 
+def heard(speech, text):
+    """Waits until Orca has spoken TEXT: a listener hears a step out before the
+    next key, and Orca drops a notification that a newer one of the same
+    object overtakes in its queue."""
+    wait_for("Orca to speak \"%s\"" % text, lambda: any(text in line for line in spoken(speech)), timeout=10,
+             pump=pump)
+
+
 def play(session, program, folder):
     speech = start_orca(session)
     wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
@@ -146,6 +150,7 @@ def play(session, program, folder):
     mark = len(notes.seen)
     press_focused(app, session, window, "Start")
     wait_for("the round caption", lambda: any(ROUND.match(n) for n in notes.since(mark)), pump=pump)
+    heard(speech, "Ronn 1: SPILLER 1.")
     for name, words in (("Numm vum Spiller 1", "ass drun"), ("1. Wierfelen.", "aktuelle Schrëtt")):
         shown = find(app, lambda o: o.name == name)
         if shown is None or shown.description != words:
@@ -155,16 +160,15 @@ def play(session, program, folder):
     moved = wait_for("the moved distance and the task",
                      lambda: next((MOVED.match(n) for n in notes.since(mark) if MOVED.match(n)), None), pump=pump)
     total = int(moved.group(2)) + int(moved.group(3))
+    heard(speech, moved.group(0))
     mark = len(notes.seen)
-    how = press_cell(app, total, session, window)
+    press_cell(app, total)
     wait_for("the result", lambda: RIGHT in notes.since(mark), pump=pump)
     result = find(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name.startswith("4. "))
     if result is None or text_of(result) != RIGHT.rstrip("."):
         raise Failure("the result box does not read \"Richteg Äntwert\"")
     print("notifications on the bus:", notes.seen)
-    print("answered %d by %s" % (total, how))
-    for text in ("Ronn 1: SPILLER 1.", moved.group(0), RIGHT):
-        wait_for("Orca to speak \"%s\"" % text, lambda: any(text in line for line in spoken(speech)), timeout=10,
-                 pump=pump)
+    print("answered %d by the cell's action" % total)
+    heard(speech, RIGHT)
     print("Orca said:", spoken(speech))
     return 0

@@ -1,10 +1,10 @@
 // Bad files and bad input on the real window, each case in its own empty
 // working directory: broken die pictures, no help page, odd names.
-#include "dicepicture.h"
 #include "facefiles.h"
 #include "fquib.h"
 #include "messagebox.h"
 #include "recordedbox.h"
+#include "scene.h"
 #include "snapshot.h"
 #include "testrandom.h"
 
@@ -169,7 +169,7 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
   QFETCH(QString, reason);
   QVERIFY(LayOut(TPictures(pictures)));
   auto window = NewWindow();
-  auto* dice = window->findChild<TDicePicture*>(QStringLiteral("imDice"));
+  auto* dice = window->findChild<TScene*>(); // draws the die
   auto* timer = window->findChild<QTimer*>(QStringLiteral("tiQuib"));
   QVERIFY(dice && timer);
   window->btStartClick();
@@ -239,15 +239,17 @@ void TBadInputTest::oddNamesShowWithoutHarm() {
   QFETCH(QString, caption);
   auto window = NewWindow();
   auto* box = window->findChild<QLineEdit*>(QStringLiteral("edName1"));
-  auto* round = window->findChild<QLabel*>(QStringLiteral("laPlayer"));
-  QVERIFY(box && round);
+  auto* scene = window->findChild<TScene*>();
+  QVERIFY(box && scene);
+  const TItem round = scene->Find(QStringLiteral("laPlayer"));
+  QVERIFY(round >= 0);
   box->setText(name);
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(window->Game().PlayerNames()[0], name.toStdString());
   QCOMPARE(box->text(), name);
   QVERIFY(FBoxes.empty());
   window->btStartClick();
-  QCOMPARE(round->text(), caption);
+  QCOMPARE(scene->Item(round).Text, caption);
   QVERIFY(!window->grab().isNull());
 }
 

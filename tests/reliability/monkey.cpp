@@ -150,7 +150,9 @@ std::string TMonkey::Play() {
   for (int c = 0; c < SumCellCount && Below(3) == 0; ++c)
     if (SumCellValues[c] == game.TaskSum())
       cell = c;
-  return ClickOn(FProbe->Client->findChild<QWidget*>(QStringLiteral("stSum%1").arg(cell + 1)));
+  const TSceneItem& target = FProbe->Scene->Item(FProbe->Cells[cell]);
+  QTest::mouseClick(FProbe->Scene, Qt::LeftButton, Qt::NoModifier, target.Rect.center());
+  return "play: click " + target.Name.toStdString();
 }
 
 std::string TMonkey::ClickOn(QWidget* target) {
@@ -162,22 +164,25 @@ std::string TMonkey::ClickOn(QWidget* target) {
 // control that lies on top at that point.
 std::string TMonkey::Click() {
   QWidget* client = FProbe->Client;
-  const QList<QWidget*> all = client->findChildren<QWidget*>();
-  QWidget* target = nullptr;
+  QRect r;
+  bool shown = false;
+  std::string what;
   const int kind = Below(100);
-  if (kind < 12)
-    target = FProbe->Start;
-  else if (kind < 24)
-    target = FProbe->Dice;
-  else if (kind < 54)
-    target = client->findChild<QWidget*>(QStringLiteral("stSum%1").arg(1 + Below(SumCellCount)));
-  else if (kind < 62)
-    target = client->findChild<QWidget*>(QStringLiteral("shColor%1").arg(1 + Below(MaxPlayers)));
-  else
-    target = all.at(Below(static_cast<int>(all.size())));
-  if (!target || !target->isVisibleTo(client))
+  if (kind >= 24 && kind < 62) { // a result cell or a swatch, drawn by the scene
+    const TSceneItem& item = FProbe->Scene->Item(kind < 54 ? FProbe->Cells[Below(SumCellCount)]
+                                                           : FProbe->Swatches[Below(MaxPlayers)]);
+    r = item.Rect;
+    shown = item.Visible;
+    what = item.Name.toStdString();
+  } else {
+    const QList<QWidget*> all = client->findChildren<QWidget*>();
+    QWidget* target = kind < 12 ? FProbe->Start : kind < 24 ? FProbe->Dice : all.at(Below(static_cast<int>(all.size())));
+    r = target->geometry();
+    shown = target->isVisibleTo(client);
+    what = Name(target);
+  }
+  if (!shown)
     return "no click (hidden control)";
-  const QRect r = target->geometry();
   const QPoint at(r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height())));
   QWidget* top = client->childAt(at);
   if (!top)
@@ -186,7 +191,7 @@ std::string TMonkey::Click() {
                                          Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
   const Qt::MouseButton button = Buttons[Below(8)];
   QTest::mouseClick(top, button, Qt::NoModifier, top->mapFrom(client, at));
-  return "click " + Name(top) + " (" + Name(target) + ")" + (button == Qt::LeftButton ? "" : " other button");
+  return "click " + Name(top) + " (" + what + ")" + (button == Qt::LeftButton ? "" : " other button");
 }
 
 std::string TMonkey::Menu() {

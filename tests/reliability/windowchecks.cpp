@@ -24,12 +24,22 @@ template <class T, std::size_t N> void Fill(QObject* root, std::array<T*, N>& it
     items[i] = Named<T>(root, QString::fromLatin1(prefix) + QString::number(i + 1));
 }
 
+// The scene's items that stand for the numbered controls.
+template <std::size_t N> void Fill(const TScene& scene, std::array<TItem, N>& items, const char* prefix) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const QString name = QString::fromLatin1(prefix) + QString::number(i + 1);
+    items[i] = scene.Find(name);
+    if (items[i] < 0)
+      qFatal("the window draws no %s", qPrintable(name));
+  }
+}
+
 std::string Num(int n) {
   return std::to_string(n);
 }
 
-std::string Where(const QWidget* w) {
-  return Num(w->x()) + ", " + Num(w->y());
+std::string Where(const TSceneItem& item) {
+  return Num(item.Rect.x()) + ", " + Num(item.Rect.y());
 }
 
 } // namespace
@@ -40,11 +50,16 @@ TWindowProbe::TWindowProbe(TfQuib& window)
       Start(Named<QPushButton>(&window, QStringLiteral("btStart"))),
       Dice(Named<QPushButton>(&window, QStringLiteral("btDice"))),
       Timer(Named<QTimer>(&window, QStringLiteral("tiQuib"))),
-      RoundCaption(Named<QLabel>(&window, QStringLiteral("laPlayer"))),
       Picker(Named<QWidget>(&window, QStringLiteral("cobColors"))) {
-  Fill(&window, Pawns, "shPlayer");
-  Fill(&window, Bars, "MarkShape");
-  Fill(&window, TaskTexts, "TaskText");
+  Scene = Named<TScene>(&window, QStringLiteral("scene"));
+  Fill(*Scene, Pawns, "shPlayer");
+  Fill(*Scene, Swatches, "shColor");
+  Fill(*Scene, Bars, "MarkShape");
+  Fill(*Scene, TaskTexts, "TaskText");
+  Fill(*Scene, Cells, "stSum");
+  RoundCaption = Scene->Find(QStringLiteral("laPlayer"));
+  if (RoundCaption < 0)
+    qFatal("the window draws no laPlayer");
   Fill(&window, Names, "edName");
   Fill(&window, PlayerItems, "mOptionsPlayers");
   Fill(&window, MistakeItems, "mOptionsMistake");
@@ -59,12 +74,17 @@ std::string TWindowProbe::PawnFault() const {
   const TGame& g = Window.Game();
   for (int i = 0; i < MaxPlayers; ++i) {
     const bool active = i < g.PlayerCount();
-    if (Pawns[i]->isVisibleTo(Client) != active || Names[i]->isVisibleTo(Client) != active)
-      return "pawn or name box " + Num(i) + (active ? " hidden" : " shown");
+    if (Drawn(Pawns[i]).Visible != active || Names[i]->isVisibleTo(Client) != active ||
+        Drawn(Swatches[i]).Visible != active)
+      return "pawn, name box or swatch " + Num(i) + (active ? " hidden" : " shown");
     const TRect tile = FieldRect(g.Positions()[i]);
     const QRect want(tile.Left + PawnOffsets[i].Dx, tile.Top + PawnOffsets[i].Dy, PawnWidth, PawnHeight);
-    if (active && Pawns[i]->geometry() != want)
-      return "pawn " + Num(i) + " at " + Where(Pawns[i]) + ", not on field " + Num(g.Positions()[i]);
+    const TColor color = g.PlayerColors()[i];
+    const QColor rgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    if (active && (Drawn(Pawns[i]).Brush != rgb || Drawn(Swatches[i]).Brush != rgb))
+      return "pawn or swatch " + Num(i) + " not in the player's colour";
+    if (active && Drawn(Pawns[i]).Rect != want)
+      return "pawn " + Num(i) + " at " + Where(Drawn(Pawns[i])) + ", not on field " + Num(g.Positions()[i]);
     if (active && Names[i]->isReadOnly() != (g.Phase() != tpSetup))
       return "name box " + Num(i) + (Names[i]->isReadOnly() ? " locked" : " editable");
   }
@@ -73,7 +93,7 @@ std::string TWindowProbe::PawnFault() const {
     const QString want = f == StartField  ? QStringLiteral("START")
                          : f == GoalField ? QStringLiteral("ZIEL")
                                           : QStringLiteral("%1 + %2").arg(t.A).arg(t.B);
-    if (TaskTexts[f]->text() != want)
+    if (Drawn(TaskTexts[f]).Text != want)
       return "field " + Num(f) + " does not show its task";
   }
   return {};
@@ -83,14 +103,14 @@ std::string TWindowProbe::BarFault() const {
   const TGame& g = Window.Game();
   for (int k = 0; k < MarkCapacity; ++k) {
     const bool shown = k < g.MarkCount();
-    if (Bars[k]->isVisibleTo(Client) != shown)
+    if (Drawn(Bars[k]).Visible != shown)
       return "bar " + Num(k) + (shown ? " hidden" : " shown") + " with " + Num(g.MarkCount()) + " marks";
     if (!shown)
       continue;
     const TStrikeMark& m = g.Marks()[k];
     const TRect cell = CellRect(m.Cell);
-    if (Bars[k]->geometry() != QRect(cell.Left, cell.Top + MarkTopOffset(m.Player), MarkWidth, MarkHeight))
-      return "bar " + Num(k) + " at " + Where(Bars[k]) + ", not in cell " + Num(m.Cell) + " row " +
+    if (Drawn(Bars[k]).Rect != QRect(cell.Left, cell.Top + MarkTopOffset(m.Player), MarkWidth, MarkHeight))
+      return "bar " + Num(k) + " at " + Where(Drawn(Bars[k])) + ", not in cell " + Num(m.Cell) + " row " +
              Num(m.Player);
   }
   return {};
@@ -130,8 +150,8 @@ std::string TWindowProbe::TurnFault(bool weiderDue) const {
   if (Picker->isVisibleTo(Client) && p != tpSetup)
     return "the colour picker is open during a game";
   const std::string round = "Ronn " + Num(g.Round()) + ": " + AsciiUpper(g.PlayerNames()[g.CurrentPlayer()]);
-  if ((rolling || p == tpAwaitAnswer) && RoundCaption->text().toStdString() != round)
-    return "the round caption reads " + RoundCaption->text().toStdString();
+  if ((rolling || p == tpAwaitAnswer) && Drawn(RoundCaption).Text.toStdString() != round)
+    return "the round caption reads " + Drawn(RoundCaption).Text.toStdString();
   return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fquib.h"
+#include "scene.h"
 
 #include <array>
 #include <string>
@@ -23,9 +24,12 @@ public:
 
   TfQuib& Window;
   QWidget* Client;
-  std::array<QWidget*, MaxPlayers> Pawns{};
-  std::array<QWidget*, MarkCapacity> Bars{};
-  std::array<QLabel*, FieldCount> TaskTexts{};
+  TScene* Scene;
+  std::array<TItem, MaxPlayers> Pawns{};
+  std::array<TItem, MaxPlayers> Swatches{};
+  std::array<TItem, MarkCapacity> Bars{};
+  std::array<TItem, FieldCount> TaskTexts{};
+  std::array<TItem, SumCellCount> Cells{};
   std::array<QLineEdit*, MaxPlayers> Names{};
   std::array<QAction*, MaxPlayers> PlayerItems{};
   std::array<QAction*, MistakeRuleCount> MistakeItems{};
@@ -34,10 +38,11 @@ public:
   QPushButton* Start;
   QPushButton* Dice;
   QTimer* Timer;
-  QLabel* RoundCaption;
+  TItem RoundCaption = -1;
   QWidget* Picker;
 
 private:
+  const TSceneItem& Drawn(TItem item) const { return Scene->Item(item); }
   std::string PawnFault() const;
   std::string BarFault() const;
   std::string MenuFault() const;

@@ -1,9 +1,11 @@
 // What a screen reader hears: the names of the controls without text follow
 // the game, the controls with text report it, and the window has its icon.
 #include "colorbox.h"
+#include "sceneaccessible.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -12,9 +14,12 @@
 class TAccessibleTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
+  // What a screen reader asks: a real control, or an item the scene draws.
   QAccessibleInterface* Reader(const QString& name) {
-    QWidget* widget = Find<QWidget>(*Window, name);
-    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (QWidget* widget = Find<QWidget>(*Window, name))
+      return QAccessible::queryAccessibleInterface(widget);
+    const TItem item = SceneOf(*Window)->Find(name);
+    return item < 0 ? nullptr : ItemAccessible(*SceneOf(*Window), item);
   }
   QString Spoken(const QString& name, QAccessible::Text part = QAccessible::Name) {
     QAccessibleInterface* reader = Reader(name);
@@ -73,12 +78,13 @@ private slots:
         {0xFF00FF, "Fuchsia", 0},    // a free colour is taken
         {0xFF0000, "Fuchsia", 1},    // the other player's blue is refused
         {0xF0CAA6, "Sky Blue", 1},   // an extended colour
+        {0x000000, "Black", 1},      // the picker's first colour
     };
     QString whileRefused; // the swatch shows the refused pick until the warning closes
     Recorder->OnBox = [&] { whileRefused = Spoken(QStringLiteral("shColor1"), QAccessible::Description); };
     for (const TCase& c : cases) {
       if (c.Picked != 0x0000FF) {
-        QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("shColor1")), Qt::LeftButton);
+        ClickItem(*Window, QStringLiteral("shColor1"));
         Window->cobColorsChange(TColorBox::IndexOf(c.Picked));
       }
       QCOMPARE(Spoken(QStringLiteral("shColor1"), QAccessible::Description), QString::fromUtf8(c.Described));
@@ -102,7 +108,7 @@ private slots:
     int cell = 0;
     while (SumCellValues[cell] != sum)
       ++cell;
-    QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("stSum%1").arg(cell + 1)), Qt::LeftButton);
+    ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1));
     QCOMPARE(Window->Game().MarkCount(), 1);
     QCOMPARE(Spoken(QStringLiteral("MarkShape1")), QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum));
     QCOMPARE(Spoken(QStringLiteral("btStart")), QStringLiteral("Weider"));
@@ -155,7 +161,90 @@ private slots:
     QCOMPARE(Spoken(QStringLiteral("laPlayer")), QStringLiteral("Ronn 1: SPILLER 1"));
   }
 
+  // The scene's children as a screen reader walks them.
+  std::vector<QAccessibleInterface*> SceneChildren() {
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(SceneOf(*Window));
+    std::vector<QAccessibleInterface*> children;
+    for (int i = 0; scene && i < scene->childCount(); ++i)
+      children.push_back(scene->child(i));
+    return children;
+  }
+  QAccessibleInterface* SceneChild(QAccessible::Role role, const QString& name) {
+    for (QAccessibleInterface* child : SceneChildren())
+      if (child && child->role() == role && child->text(QAccessible::Name) == name)
+        return child;
+    return nullptr;
+  }
+
+  // One child per item a user perceives, at its place on the screen; the
+  // squares behind the cells, the board and hidden items are not in the tree.
+  void sceneTreeHoldsThePerceivedItems() {
+    TScene& scene = *SceneOf(*Window);
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&scene);
+    QVERIFY(own);
+    int perceived = 0;
+    for (TItem i = 0; i < scene.Count(); ++i) {
+      const TSceneItem& item = scene.Item(i);
+      if (item.Access == iaNone || !item.Visible)
+        continue;
+      QAccessibleInterface* child = own->child(perceived);
+      QVERIFY(child);
+      QCOMPARE(child->rect(), QRect(scene.mapToGlobal(item.Rect.topLeft()), item.Rect.size()));
+      QCOMPARE(own->indexOfChild(child), perceived);
+      QCOMPARE(child->parent(), own);
+      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(item.Name));
+      ++perceived;
+    }
+    QCOMPARE(own->childCount(), perceived);
+    QCOMPARE(perceived, 30 + 30 + 2 + 2 + 42 + 1 + 10); // tiles, tasks, pawns, swatches, cells, die, captions
+    for (const char* decorative : {"Shape1", "shSum1", "shSum42"})
+      QCOMPARE(scene.Item(scene.Find(QString::fromLatin1(decorative))).Access, iaNone);
+    const TSceneItem& cell = Drawn(*Window, QStringLiteral("stSum8"));
+    QAccessibleInterface* hit = own->childAt(scene.mapToGlobal(cell.Rect.center()).x(), scene.mapToGlobal(cell.Rect.center()).y());
+    QVERIFY(hit);
+    QCOMPARE(hit->text(QAccessible::Name), QStringLiteral("12"));
+    QCOMPARE(hit->role(), QAccessible::Button);
+  }
+
+  // A task answered with the result cell's action alone, as a screen reader does.
+  void cellAnsweredThroughItsAction() {
+    Start();
+    Script.RollOnce(4);
+    PlayRoll(*Window);
+    const TTask task = Window->Game().Tasks()[4];
+    const QString sum = QString::number(task.A + task.B);
+    QAccessibleInterface* cell = SceneChild(QAccessible::Button, sum);
+    QVERIFY(cell);
+    QVERIFY(cell->text(QAccessible::Description).isEmpty());
+    QAccessibleActionInterface* action = cell->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window->Game().MarkCount(), 1);
+    QCOMPARE(SumCellValues[Window->Game().Marks()[0].Cell], task.A + task.B);
+    QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
+    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("Duurchgesträich vun: Spiller 1"));
+    QVERIFY(SceneChild(QAccessible::Graphic, QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum))); // the bar shows
+    Start(); // Weider: player 2 strikes the same cell
+    Script.RollOnce(1);
+    PlayRoll(*Window);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("Duurchgesträich vun: Spiller 1, Spiller 2"));
+  }
+
+  void swatchPressedThroughItsAction() {
+    QAccessibleInterface* swatch = SceneChild(QAccessible::Button, QStringLiteral("Faarf: Spiller 2"));
+    QVERIFY(swatch && swatch->actionInterface());
+    swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->currentText(), QStringLiteral("Blue"));
+    QVERIFY(!SceneChild(QAccessible::Graphic, QStringLiteral("Spillfigur: Spiller 3"))); // hidden slots are not in the tree
+    QVERIFY(!SceneChild(QAccessible::Button, QStringLiteral("Faarf: Spiller 3")));
+  }
+
   void windowHasTheProgramIcon() {
+    QTRY_VERIFY(!Window->windowIcon().isNull()); // it comes after the first frame
     const QIcon icon = Window->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 32, 48, 64}) {

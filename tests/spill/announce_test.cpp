@@ -2,11 +2,11 @@
 // notification per step of a turn with that step's texts, the current step and
 // player exposed in words, Luxembourgish as the language.
 #include "announcer.h"
+#include "sceneaccessible.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -63,9 +63,14 @@ class TAnnounceTest : public QObject, TScriptedWindow {
     return Recorder.Shown;
   }
   TShowRecorder Recorder;
+  // What a screen reader reads as the description of a control or scene item.
   QString Description(const char* name) {
-    QWidget* widget = Find<QWidget>(*Window, QString::fromLatin1(name));
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    const QString control = QString::fromLatin1(name);
+    if (auto* widget = Window->findChild<QWidget*>(control))
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    const TItem item = SceneOf(*Window)->Find(control);
+    return item < 0 ? QStringLiteral("(no %1)").arg(control)
+                    : ItemAccessible(*SceneOf(*Window), item)->text(QAccessible::Description);
   }
 
 private slots:

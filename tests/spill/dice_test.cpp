@@ -1,5 +1,4 @@
 // The die: its pictures, its one timer, and rolls with missing or broken pictures.
-#include "dicepicture.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -23,7 +22,7 @@ bool IsBlack(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 class TDiceTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
-  TDicePicture* Die() { return Find<TDicePicture>(*Window, QStringLiteral("imDice")); }
+  TScene* Die() { return SceneOf(*Window); }
   QTimer* Timer() { return Find<QTimer>(*Window, QStringLiteral("tiQuib")); }
   void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
 
@@ -40,7 +39,9 @@ private slots:
       QVERIFY(IsPip(start.pixelColor(pip)));
     for (const QPoint black : {QPoint(25, 25), QPoint(25, 12), QPoint(1, 1), QPoint(48, 48)})
       QVERIFY(IsBlack(start.pixelColor(black)));
-    QCOMPARE(Die()->grab().toImage().convertToFormat(start.format()), start);
+    const QRect area = Drawn(*Window, QStringLiteral("imDice")).Rect;
+    QCOMPARE(area, QRect(1096, 80, 50, 50));
+    QCOMPARE(Die()->grab(area).toImage().convertToFormat(start.format()), start);
   }
 
   void facesAreReadFromTheirFiles() {
@@ -122,7 +123,7 @@ private slots:
     QVERIFY(!Timer()->isActive());
     QCOMPARE(Window->Game().Positions()[0], 3); // the last face, never shown
     QCOMPARE(Find<QLineEdit>(*Window, "edMove")->text(), QStringLiteral("3 Felder"));
-    QCOMPARE(Find<QWidget>(*Window, "shPlayer1")->pos(), QPoint(266, 69));
+    QCOMPARE(Drawn(*Window, QStringLiteral("shPlayer1")).Rect.topLeft(), QPoint(266, 69));
   }
 };
 

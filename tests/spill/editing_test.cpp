@@ -2,7 +2,6 @@
 // colour picker count.
 #include "colorbox.h"
 #include "nameedit.h"
-#include "shape.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -26,7 +25,7 @@ class TEditingTest : public QObject {
 
   TNameEdit* Name(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
   TColorBox* Picker() { return Find<TColorBox>(*Window, QStringLiteral("cobColors")); }
-  QWidget* Swatch(int slot) { return Find<QWidget>(*Window, QStringLiteral("shColor%1").arg(slot + 1)); }
+  QString Swatch(int slot) { return QStringLiteral("shColor%1").arg(slot + 1); }
   QString Committed(int slot) { return QString::fromStdString(Window->Game().PlayerNames()[slot]); }
 
   // Clicks into the first name box and replaces its text, as a user would.
@@ -73,7 +72,7 @@ private slots:
     QCOMPARE(Committed(0), QStringLiteral("Ben"));
     Type(QStringLiteral("Bo"));
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); // the name is taken before the game starts
-    QCOMPARE(Find<QLabel>(*Window, "laPlayer")->text(), QStringLiteral("Ronn 1: BO"));
+    QCOMPARE(Drawn(*Window, QStringLiteral("laPlayer")).Text, QStringLiteral("Ronn 1: BO"));
   }
 
   // The warning was open while the button went up: that click is lost, and
@@ -132,11 +131,11 @@ private slots:
 
   void swatchKeepsTheFocusPickerTakesIt() {
     Type(QStringLiteral("Dora"));
-    QTest::mousePress(Swatch(1), Qt::RightButton);
+    PressItem(*Window, Swatch(1), Qt::RightButton);
     QCOMPARE(QApplication::focusWidget(), Name(0));
     QVERIFY(Picker()->isVisible());
     QCOMPARE(Picker()->currentIndex(), 12); // Blue
-    QTest::mousePress(Swatch(0), Qt::MiddleButton);
+    PressItem(*Window, Swatch(0), Qt::MiddleButton);
     QCOMPARE(Picker()->currentIndex(), 9); // Red
     QCOMPARE(Reports->count(), 0);
     QTest::mouseClick(Picker(), Qt::LeftButton); // into the picker: the name is tested first
@@ -155,7 +154,7 @@ private slots:
     QVERIFY(!Picker()->isEditable());
     QCOMPARE(Picker()->itemDelegate()->sizeHint(QStyleOptionViewItem(), Picker()->model()->index(0, 0)).height(), 20);
 
-    QTest::mousePress(Swatch(1), Qt::LeftButton);
+    PressItem(*Window, Swatch(1), Qt::LeftButton);
     Picker()->setCurrentIndex(10); // selections by the program are no choices
     QVERIFY(Picker()->isVisible());
     QCOMPARE(Window->Game().PlayerColors()[1], TColor(0xFF0000));
@@ -165,7 +164,7 @@ private slots:
     QCOMPARE(Recorder->Boxes[0].Text, QStringLiteral("Déi Faarf ass net valabel! Setzen zréck op déi vu virdrun..."));
     QCOMPARE(Window->Game().PlayerColors()[1], TColor(0xFF0000));
     QVERIFY(!Picker()->isVisible());
-    QCOMPARE(static_cast<TShape*>(Swatch(1))->BrushColor(), QColor(0, 0, 255));
+    QCOMPARE(Drawn(*Window, Swatch(1)).Brush, QColor(0, 0, 255));
   }
 };
 

@@ -64,7 +64,21 @@ class TLayoutTest : public QObject {
   std::unique_ptr<TfQuib> Window;
 
   QWidget* Control(const char* name) { return Find<QWidget>(*Window, QString::fromLatin1(name)); }
-  int StackIndex(const char* name) { return Window->centralWidget()->children().indexOf(Control(name)); }
+  // A real control's place, else that of the item the scene draws for it.
+  QRect Geometry(const char* name) {
+    QWidget* widget = Control(name);
+    return widget ? widget->geometry() : Drawn(*Window, QString::fromLatin1(name)).Rect;
+  }
+  bool Visible(const char* name) {
+    QWidget* widget = Control(name);
+    return widget ? widget->isVisible() : Showing(*Window, QString::fromLatin1(name));
+  }
+  QFont FontOf(const char* name) {
+    QWidget* widget = Control(name);
+    return widget ? widget->font() : SceneOf(*Window)->FontOf(Drawn(*Window, QString::fromLatin1(name)).Font);
+  }
+  QString TextOf(const char* name) { return Drawn(*Window, QString::fromLatin1(name)).Text; }
+  int StackIndex(const char* name) { return SceneOf(*Window)->Find(QString::fromLatin1(name)); }
 
 private slots:
   void init() {
@@ -84,9 +98,7 @@ private slots:
 
   void staticPlaces() {
     for (const TPlace& place : StaticPlaces) {
-      QWidget* widget = Control(place.Name);
-      QVERIFY2(widget, place.Name);
-      const QRect r = widget->geometry();
+      const QRect r = Geometry(place.Name);
       QVERIFY2(r.topLeft() == QPoint(place.Left, place.Top), place.Name);
       if (place.Width >= 0)
         QVERIFY2(r.size() == QSize(place.Width, place.Height), place.Name);
@@ -95,31 +107,31 @@ private slots:
 
   void everyFieldAndCell() {
     for (int f = 0; f < FieldCount; ++f) {
-      const QRect tile = Control(qPrintable(QStringLiteral("shField%1").arg(f + 1)))->geometry();
-      const QRect text = Control(qPrintable(QStringLiteral("TaskText%1").arg(f + 1)))->geometry();
+      const QRect tile = Geometry(qPrintable(QStringLiteral("shField%1").arg(f + 1)));
+      const QRect text = Geometry(qPrintable(QStringLiteral("TaskText%1").arg(f + 1)));
       QCOMPARE(text, QRect(tile.left() + 5, tile.top() + 25, 70, 30));
       if (f > 0) { // each step of the path goes to a neighbouring tile
-        const QRect before = Control(qPrintable(QStringLiteral("shField%1").arg(f)))->geometry();
+        const QRect before = Geometry(qPrintable(QStringLiteral("shField%1").arg(f)));
         const QPoint step = tile.topLeft() - before.topLeft();
         QVERIFY2(step.manhattanLength() == 82 && (step.x() == 0 || step.y() == 0), qPrintable(QString::number(f)));
       }
     }
     for (int c = 0; c < SumCellCount; ++c) {
-      auto* text = Find<QLabel>(*Window, QStringLiteral("stSum%1").arg(c + 1));
-      QCOMPARE(text->geometry(), QRect(792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36));
-      QCOMPARE(text->text().toInt(), SumCellValues[c]);
+      const TSceneItem& text = Drawn(*Window, QStringLiteral("stSum%1").arg(c + 1));
+      QCOMPARE(text.Rect, QRect(792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36));
+      QCOMPARE(text.Text.toInt(), SumCellValues[c]);
     }
   }
 
   void resizingKeepsPlaces() {
     Window->resize(700, 300);
     QCOMPARE(Control("btStart")->geometry(), QRect(972, 530, 94, 31));
-    QCOMPARE(Control("shField30")->geometry(), QRect(666, 474, 80, 80));
+    QCOMPARE(Geometry("shField30"), QRect(666, 474, 80, 80));
   }
 
   void fonts() {
     for (const TFontCase& expected : Fonts) {
-      const QFont font = Control(expected.Name)->font();
+      const QFont font = FontOf(expected.Name);
       QVERIFY2(font.pixelSize() == expected.PixelSize, expected.Name);
       QVERIFY2(font.bold() == expected.Bold && font.underline() == expected.Underline, expected.Name);
     }
@@ -127,30 +139,30 @@ private slots:
 
   void startState() {
     for (const char* hidden : {"shPlayer3", "shPlayer4", "edPlayer3", "edName4", "shColor3", "laColors", "cobColors"})
-      QVERIFY2(!Control(hidden)->isVisible(), hidden);
+      QVERIFY2(!Visible(hidden), hidden);
     for (const char* shown : {"shPlayer1", "edName2", "shColor2", "laMoveBack", "edMoveBack", "imDice"})
-      QVERIFY2(Control(shown)->isVisible(), shown);
+      QVERIFY2(Visible(shown), shown);
     QVERIFY(!Control("btDice")->isEnabled());
     QCOMPARE(Button(*Window, "btStart")->text(), QStringLiteral("Start"));
-    QCOMPARE(Find<QLabel>(*Window, "laPlayer")->text(), QStringLiteral("Ronn."));
-    QCOMPARE(Find<QLabel>(*Window, "TaskText1")->text(), QStringLiteral("START"));
-    QCOMPARE(Find<QLabel>(*Window, "TaskText30")->text(), QStringLiteral("ZIEL"));
-    QVERIFY(Find<QLabel>(*Window, "TaskText10")->text().contains(QStringLiteral(" + ")));
+    QCOMPARE(TextOf("laPlayer"), QStringLiteral("Ronn."));
+    QCOMPARE(TextOf("TaskText1"), QStringLiteral("START"));
+    QCOMPARE(TextOf("TaskText30"), QStringLiteral("ZIEL"));
+    QVERIFY(TextOf("TaskText10").contains(QStringLiteral(" + ")));
     for (int m = 1; m <= MarkCapacity; ++m)
-      QVERIFY(!Control(qPrintable(QStringLiteral("MarkShape%1").arg(m)))->isVisible());
+      QVERIFY(!Visible(qPrintable(QStringLiteral("MarkShape%1").arg(m))));
     QVERIFY(Find<QLineEdit>(*Window, "edPlayer1")->isReadOnly());
     QVERIFY(!Find<QLineEdit>(*Window, "edName1")->isReadOnly());
   }
 
   void pawns() {
     Window->PlacePawn(3, 29);
-    QCOMPARE(Control("shPlayer4")->pos(), QPoint(711, 514));
+    QCOMPARE(Geometry("shPlayer4").topLeft(), QPoint(711, 514));
     Window->PlacePawn(2, 9);
-    QCOMPARE(Control("shPlayer3")->pos(), QPoint(676, 186));
+    QCOMPARE(Geometry("shPlayer3").topLeft(), QPoint(676, 186));
     Window->PlacePawn(4, 5);
     Window->PlacePawn(-1, 5);
-    QCOMPARE(Control("shPlayer1")->pos(), QPoint(20, 69));
-    QCOMPARE(Control("shPlayer2")->pos(), QPoint(55, 69));
+    QCOMPARE(Geometry("shPlayer1").topLeft(), QPoint(20, 69));
+    QCOMPARE(Geometry("shPlayer2").topLeft(), QPoint(55, 69));
   }
 
   void stacking() {
@@ -168,8 +180,11 @@ private slots:
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == Control(next), next);
     }
-    for (const char* noStop : {"edPlayer1", "edMove", "edCalc", "edResult", "edMoveBack", "stSum1", "shColor1"})
+    for (const char* noStop : {"edPlayer1", "edMove", "edCalc", "edResult", "edMoveBack"})
       QVERIFY2(!(Control(noStop)->focusPolicy() & Qt::TabFocus), noStop);
+    QCOMPARE(SceneOf(*Window)->focusPolicy(), Qt::NoFocus); // the result cells and the swatches
+    for (const char* drawn : {"stSum1", "shColor1"})
+      QVERIFY2(!Control(drawn), drawn);
   }
 };
 

@@ -40,10 +40,10 @@ class TPlayTest : public QObject, TScriptedWindow {
   QString Text(const char* name) {
     if (auto* edit = Find<QLineEdit>(*Window, QString::fromLatin1(name)))
       return edit->text();
-    return Find<QLabel>(*Window, QString::fromLatin1(name))->text();
+    return Drawn(*Window, QString::fromLatin1(name)).Text;
   }
   QAction* Item(const char* name) { return Find<QAction>(*Window, QString::fromLatin1(name)); }
-  void ClickCell(int cell) { QTest::mouseClick(Find<QWidget>(*Window, QStringLiteral("stSum%1").arg(cell + 1)), Qt::LeftButton); }
+  void ClickCell(int cell) { ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1)); }
 
   // The first cell still free for the player whose value is the sum of "A + B = ?".
   int RightCell(int player) {
@@ -92,8 +92,8 @@ private slots:
     QCOMPARE(Recorder->Boxes[0].Caption, QStringLiteral("Enn vum Spill"));
     QCOMPARE(Recorder->Boxes[0].Text, QStringLiteral("Gewënner ass: Spiller 1"));
     QCOMPARE(Recorder->Boxes[0].Kind, bkInformation);
-    QCOMPARE(Find<QWidget>(*Window, "shPlayer1")->pos(), QPoint(676, 479));
-    QCOMPARE(Find<QWidget>(*Window, "shPlayer2")->pos(), QPoint(55, 69));
+    QCOMPARE(Drawn(*Window, QStringLiteral("shPlayer1")).Rect.topLeft(), QPoint(676, 479));
+    QCOMPARE(Drawn(*Window, QStringLiteral("shPlayer2")).Rect.topLeft(), QPoint(55, 69));
     QVERIFY(!Button(*Window, "btDice")->isEnabled());
     QVERIFY(!Button(*Window, "btStart")->isEnabled());
     ClickCell(5); // ignored after the game
@@ -110,7 +110,7 @@ private slots:
       ClickCell(0);
       QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
     }
-    QCOMPARE(Find<QWidget>(*Window, "MarkShape3")->geometry(), QRect(792, 277, 36, 3));
+    QCOMPARE(Drawn(*Window, QStringLiteral("MarkShape3")).Rect, QRect(792, 277, 36, 3));
     const QImage shot = Window->centralWidget()->grab().toImage();
     for (int player = 0; player < MaxPlayers; ++player) {
       const QColor color = Rgb(Window->Game().PlayerColors()[player]);
@@ -124,10 +124,10 @@ private slots:
     QCOMPARE(shot.pixelColor(792, 277), QColor(0, 255, 0));
 
     Item("mGameNew")->trigger(); // bars stay through the setup ...
-    QVERIFY(Find<QWidget>(*Window, "MarkShape1")->isVisible());
+    QVERIFY(Showing(*Window, QStringLiteral("MarkShape1")));
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); // ... and go at the first Start
     for (int m = 1; m <= 4; ++m)
-      QVERIFY(!Find<QWidget>(*Window, QStringLiteral("MarkShape%1").arg(m))->isVisible());
+      QVERIFY(!Showing(*Window, QStringLiteral("MarkShape%1").arg(m)));
   }
 
   void menuMarks() {

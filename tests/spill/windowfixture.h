@@ -5,6 +5,7 @@
 #include "fquib.h"
 #include "messagebox.h"
 #include "recordedbox.h"
+#include "scene.h"
 #include "testrandom.h"
 
 #include <QApplication>
@@ -87,6 +88,34 @@ template <class T> T* Find(QWidget& window, const QString& name) { return window
 
 inline QPushButton* Button(QWidget& window, const char* name) {
   return Find<QPushButton>(window, QString::fromLatin1(name));
+}
+
+// The scene that draws the board, the grid, the captions and the die.
+inline TScene* SceneOf(QWidget& window) { return window.findChild<TScene*>(); }
+
+// The scene item that stands for the named control; the test ends when there is none.
+inline const TSceneItem& Drawn(QWidget& window, const QString& name) {
+  TScene* scene = SceneOf(window);
+  const TItem item = scene ? scene->Find(name) : -1;
+  if (item < 0)
+    qFatal("the window draws no %s", qPrintable(name));
+  return scene->Item(item);
+}
+
+// Whether the named item is on the screen.
+inline bool Showing(QWidget& window, const QString& name) {
+  return Drawn(window, name).Visible && SceneOf(window)->isVisible();
+}
+
+// Clicks the named item as a user would, with the mouse on the scene at the
+// item's middle or at an offset from its top left corner.
+inline void ClickItem(QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton,
+                      QPoint at = QPoint(-1, -1)) {
+  const QRect r = Drawn(window, name).Rect;
+  QTest::mouseClick(SceneOf(window), button, Qt::NoModifier, at.x() < 0 ? r.center() : r.topLeft() + at);
+}
+inline void PressItem(QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mousePress(SceneOf(window), button, Qt::NoModifier, Drawn(window, name).Rect.center());
 }
 
 // Presses the dice button and lets the timer tick eleven times.

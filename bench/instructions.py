@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Instructions from exec until the window is painted and idle, game against bare window.
+
+Runs both programs alternately (A B A B ...) under callgrind and one Xvfb
+server with the xcb platform. Each run lasts until the window's first frame
+has reached the server and the program has then been idle for a while; the
+program is then ended by SIGTERM, which callgrind survives long enough to write
+its totals. Instruction counts repeat to within a fraction of a per cent, so a
+few pairs suffice. Prints every run, the medians and the ratio game / bare window.
+"""
+
+import argparse
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfbtools import XClient, Xvfb, programs_in  # noqa: E402
+
+CLIENT_WIDTH = 1382
+IDLE_SECONDS = 2.0
+
+
+def count(program, xvfb, client, out_dir):
+    """One run under callgrind: instructions executed (Ir) until ended while idle."""
+    out = os.path.join(out_dir, f"{os.path.basename(program)}.{time.monotonic_ns()}.out")
+    env = dict(os.environ, DISPLAY=xvfb.display, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    proc = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program],
+                            cwd=os.path.dirname(program), env=env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        if client.wait_painted(CLIENT_WIDTH, time.monotonic() + 300) is None:
+            raise RuntimeError(f"{program}: no painted window under callgrind within 300 s")
+        time.sleep(IDLE_SECONDS)
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        proc.wait()
+        client.wait_no_windows(CLIENT_WIDTH)
+    with open(out) as dump:
+        for line in dump:
+            if line.startswith("totals:") or line.startswith("summary:"):
+                return int(line.split()[1])
+    raise RuntimeError(f"{out}: no totals")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
+    parser.add_argument("--pairs", type=int, default=3, help="measured A B pairs")
+    args = parser.parse_args()
+    programs = programs_in(os.path.abspath(args.build))
+    results = {name: [] for name in programs}
+    with Xvfb() as xvfb, tempfile.TemporaryDirectory() as out_dir:
+        client = XClient(xvfb.display)
+        for pair in range(max(args.pairs, 1)):
+            for name, path in programs.items():
+                instructions = count(path, xvfb, client, out_dir)
+                results[name].append(instructions)
+                print(f"{pair + 1:3} {name:11} {instructions / 1e6:9.2f} M instructions", flush=True)
+    medians = {name: statistics.median(runs) for name, runs in results.items()}
+    print()
+    for name, median in medians.items():
+        spread = (max(results[name]) - min(results[name])) / median * 100
+        print(f"median {name:11} {median / 1e6:9.2f} M instructions (spread {spread:.2f} %)")
+    print(f"ratio mondakuru / barewindow: instructions {medians['mondakuru'] / medians['barewindow']:.3f}")
+
+
+if __name__ == "__main__":
+    main()

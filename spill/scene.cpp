@@ -1,0 +1,240 @@
+#include "scene.h"
+
+#include "sceneaccessible.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+// The rounded square of one size and pair of colours is drawn once and then
+// copied: its antialiased curves cost far more than copying the pixels.
+QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
+  const QString key = QStringLiteral("TScene %1x%2 %3 %4 %5")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(ratio)
+                          .arg(pen.rgba())
+                          .arg(brush.rgba());
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap))
+    return pixmap;
+  pixmap = QPixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(pen, 1));
+  painter.setBrush(brush);
+  const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
+  const int radius = std::min(r.width() + 1, r.height() + 1) / 8;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0.5, 0.5), radius, radius);
+  painter.end();
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+int Alignment(const TSceneItem& item) {
+  return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+TScene::TScene(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("scene"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+TItem TScene::Add(const TSceneItem& item) {
+  FItems.push_back(item);
+  Fit(FItems.back());
+  return Count() - 1;
+}
+
+TItem TScene::Find(const QString& name) const {
+  for (TItem i = 0; i < Count(); ++i)
+    if (FItems[i].Name == name)
+      return i;
+  return -1;
+}
+
+TItem TScene::ReactingAt(const QPoint& point) const {
+  for (TItem i = Count() - 1; i >= 0; --i) {
+    const TSceneItem& item = FItems[i];
+    if (item.Visible && item.Rect.contains(point))
+      return item.Reaction == irNone ? -1 : i;
+  }
+  return -1;
+}
+
+QFont TScene::FontOf(TFontRole role) const {
+  const TFontStyle& style = FontStyles[role];
+  QFont face = font();
+  face.setPixelSize(style.PixelSize);
+  face.setBold(style.Bold);
+  face.setUnderline(style.Underline);
+  return face;
+}
+
+// An auto-sized text takes the size its text needs in its font.
+void TScene::Fit(TSceneItem& item) const {
+  if (item.Kind != ikText || !item.AutoSized)
+    return;
+  const QFontMetrics metrics(FontOf(item.Font));
+  const QRect needed = metrics.boundingRect(0, 0, 2000, 2000, Alignment(item) | Qt::TextExpandTabs, item.Text);
+  item.Rect.setSize(needed.size());
+}
+
+TSceneItem& TScene::Change(TItem item) {
+  TSceneItem& entry = FItems.at(item);
+  if (entry.Visible)
+    update(entry.Rect);
+  return entry;
+}
+
+void TScene::Move(TItem item, const QPoint& topLeft) {
+  if (FItems.at(item).Rect.topLeft() == topLeft)
+    return;
+  TSceneItem& entry = Change(item);
+  entry.Rect.moveTopLeft(topLeft);
+  if (entry.Visible)
+    update(entry.Rect);
+}
+
+void TScene::SetPen(TItem item, const QColor& color) {
+  if (FItems.at(item).Pen != color)
+    Change(item).Pen = color;
+}
+
+void TScene::SetBrush(TItem item, const QColor& color) {
+  if (FItems.at(item).Brush != color)
+    Change(item).Brush = color;
+}
+
+void TScene::SetText(TItem item, const QString& text) {
+  if (FItems.at(item).Text == text)
+    return;
+  TSceneItem& entry = Change(item);
+  entry.Text = text;
+  Fit(entry);
+  if (entry.Visible)
+    update(entry.Rect);
+  if (entry.AccessibleName.isEmpty())
+    NotifyItem(*this, item, QAccessible::NameChanged);
+}
+
+void TScene::SetFont(TItem item, TFontRole font) {
+  if (FItems.at(item).Font == font)
+    return;
+  TSceneItem& entry = Change(item);
+  entry.Font = font;
+  Fit(entry);
+  if (entry.Visible)
+    update(entry.Rect);
+}
+
+void TScene::SetVisible(TItem item, bool visible) {
+  TSceneItem& entry = FItems.at(item);
+  if (entry.Visible == visible)
+    return;
+  entry.Visible = visible;
+  update(entry.Rect);
+  NotifyItem(*this, item, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+}
+
+void TScene::SetAccessibleName(TItem item, const QString& name) {
+  if (FItems.at(item).AccessibleName == name)
+    return;
+  FItems[item].AccessibleName = name;
+  NotifyItem(*this, item, QAccessible::NameChanged);
+}
+
+void TScene::SetAccessibleDescription(TItem item, const QString& description) {
+  if (FItems.at(item).AccessibleDescription == description)
+    return;
+  FItems[item].AccessibleDescription = description;
+  NotifyItem(*this, item, QAccessible::DescriptionChanged);
+}
+
+void TScene::SetPicture(const QImage& picture) {
+  FPicture = picture;
+  for (const TSceneItem& item : FItems)
+    if (item.Kind == ikPicture && item.Visible)
+      update(item.Rect);
+}
+
+void TScene::React(TItem item) {
+  const TSceneItem& entry = FItems.at(item);
+  if (entry.Reaction == irClick)
+    emit clicked(entry.Tag);
+  else if (entry.Reaction == irPress)
+    emit pressed(entry.Tag);
+}
+
+// Each item is drawn as a control of its own would draw itself: clipped to its
+// rectangle, from a fresh pen and brush.
+void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
+  painter.setClipRect(item.Rect);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(item.Pen, 1));
+  painter.setBrush(item.Brush);
+  const QRect r = item.Rect.adjusted(0, 0, -1, -1);
+  switch (item.Kind) {
+  case ikRectangle:
+    painter.drawRect(r);
+    break;
+  case ikRoundSquare:
+    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item.Rect.size(), devicePixelRatioF(), item.Pen, item.Brush));
+    break;
+  case ikTriangle:
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+    break;
+  case ikText:
+    painter.setFont(FontOf(item.Font));
+    painter.drawText(item.Rect, Alignment(item), item.Text);
+    break;
+  case ikPicture:
+    painter.drawImage(item.Rect.topLeft(), FPicture);
+    break;
+  }
+}
+
+void TScene::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
+  for (const TSceneItem& item : FItems)
+    if (item.Visible && dirty.intersects(item.Rect))
+      Draw(painter, item);
+  emit painted();
+}
+
+void TScene::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  const TItem item = ReactingAt(event->position().toPoint());
+  FPressed = -1;
+  if (item < 0)
+    return;
+  if (FItems[item].Reaction == irPress)
+    React(item);
+  else if (event->button() == Qt::LeftButton)
+    FPressed = item;
+}
+
+void TScene::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton || FPressed < 0)
+    return;
+  const TItem item = FPressed;
+  FPressed = -1;
+  if (FItems[item].Visible && FItems[item].Rect.contains(event->position().toPoint()))
+    React(item);
+}

@@ -1,0 +1,100 @@
+// Everything of the window that is only drawn: the board, the tiles and their
+// tasks, the pawns, the swatches, the captions, the result grid with its strike
+// bars, and the die. One widget paints a fixed table of items; the window
+// changes the items and the scene repaints only what changed.
+#pragma once
+
+#include "layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+enum TItemKind { ikRectangle, ikRoundSquare, ikTriangle, ikText, ikPicture };
+
+// What a screen reader is told the item is; iaNone: decorative, not in the tree.
+enum TItemAccess { iaNone, iaGraphic, iaText, iaButton };
+
+// How the item answers the mouse: irClick on a left press and release inside
+// it, irPress on a press of any button; irNone not at all.
+enum TItemReaction { irNone, irClick, irPress };
+
+struct TSceneItem {
+  TItemKind Kind = ikRectangle;
+  QRect Rect;
+  QColor Pen = Qt::black; // outline; the colour of a text
+  QColor Brush = Qt::white;
+  QString Text;
+  TFontRole Font = frDefault;
+  bool Centred = false;   // text centred in Rect, else left and vertically centred
+  bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
+  bool Visible = true;
+  QString Name;           // the control it stands for, e.g. "shField1"
+  TItemAccess Access = iaNone;
+  QString AccessibleName; // a text item without one speaks its text
+  QString AccessibleDescription;
+  TItemReaction Reaction = irNone;
+  int Tag = 0;            // index reported by clicked() and pressed()
+};
+
+// An item of the scene: its index in the table, counted from 0 in paint order.
+using TItem = int;
+
+class TScene : public QWidget {
+  Q_OBJECT
+public:
+  explicit TScene(QWidget* parent);
+
+  // Appends an item over all earlier ones; only while the window is built.
+  TItem Add(const TSceneItem& item);
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TSceneItem& Item(TItem item) const { return FItems.at(item); }
+  // The item standing for the named control, or -1.
+  TItem Find(const QString& name) const;
+  // The topmost visible item with a reaction at the point, or -1.
+  TItem ReactingAt(const QPoint& point) const;
+
+  // Each change repaints the item's old and new rectangles only when it changes anything.
+  void Move(TItem item, const QPoint& topLeft);
+  void SetPen(TItem item, const QColor& color);
+  void SetBrush(TItem item, const QColor& color);
+  void SetText(TItem item, const QString& text);
+  void SetFont(TItem item, TFontRole font);
+  void SetVisible(TItem item, bool visible);
+  void SetAccessibleName(TItem item, const QString& name);
+  void SetAccessibleDescription(TItem item, const QString& description);
+  // The picture of the one picture item, drawn at its own size, cut at the item's edges.
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return FPicture; }
+
+  // The font of a role, derived from the scene's font.
+  QFont FontOf(TFontRole role) const;
+  // Runs the item's reaction as if the mouse had done it.
+  void React(TItem item);
+
+signals:
+  void clicked(int tag);
+  void pressed(int tag);
+  // The scene has been drawn; a queued receiver runs after the frame is on screen.
+  void painted();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  TSceneItem& Change(TItem item);
+  void Fit(TSceneItem& item) const;
+  void Draw(class QPainter& painter, const TSceneItem& item) const;
+
+  std::vector<TSceneItem> FItems;
+  QImage FPicture;
+  TItem FPressed = -1;
+};

@@ -1,0 +1,158 @@
+#include "sceneaccessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+bool Perceived(const TSceneItem& item) { return item.Access != iaNone && item.Visible; }
+
+QAccessible::Role RoleOf(TItemAccess access) {
+  switch (access) {
+  case iaText:
+    return QAccessible::StaticText;
+  case iaButton:
+    return QAccessible::Button;
+  default:
+    return QAccessible::Graphic;
+  }
+}
+
+// One item of a scene; it lives as long as the scene's own interface.
+class TItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+  TItemAccessible(TScene* scene, TItem item) : FScene(scene), FItem(item) {}
+
+  bool isValid() const override { return !FScene.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FScene ? FScene->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FScene.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QString text(QAccessible::Text part) const override {
+    if (!FScene)
+      return {};
+    const TSceneItem& item = FScene->Item(FItem);
+    if (part == QAccessible::Name)
+      return item.AccessibleName.isEmpty() ? item.Text : item.AccessibleName;
+    if (part == QAccessible::Description)
+      return item.AccessibleDescription;
+    return {};
+  }
+  QRect rect() const override {
+    if (!FScene)
+      return {};
+    const QRect r = FScene->Item(FItem).Rect;
+    return {FScene->mapToGlobal(r.topLeft()), r.size()};
+  }
+  QAccessible::Role role() const override { return FScene ? RoleOf(FScene->Item(FItem).Access) : QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !FScene || !FScene->Item(FItem).Visible;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && FScene && FScene->Item(FItem).Reaction != irNone)
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& action) override {
+    if (FScene && action == pressAction() && Perceived(FScene->Item(FItem)))
+      FScene->React(FItem);
+  }
+
+private:
+  QPointer<TScene> FScene;
+  TItem FItem;
+};
+
+// The scene itself: its children are the perceived items in paint order.
+class TSceneAccessible : public QAccessibleWidget {
+public:
+  explicit TSceneAccessible(TScene* scene)
+      : QAccessibleWidget(scene, QAccessible::Client), FIds(static_cast<std::size_t>(scene->Count()), 0) {}
+  ~TSceneAccessible() override {
+    for (QAccessible::Id id : FIds)
+      if (id)
+        QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override {
+    int count = 0;
+    for (TItem i = 0; i < Scene()->Count(); ++i)
+      count += Perceived(Scene()->Item(i));
+    return count;
+  }
+  QAccessibleInterface* child(int index) const override {
+    for (TItem i = 0; i < Scene()->Count(); ++i)
+      if (Perceived(Scene()->Item(i)) && index-- == 0)
+        return ItemInterface(i);
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    int index = 0;
+    for (TItem i = 0; i < Scene()->Count(); ++i) {
+      if (!Perceived(Scene()->Item(i)))
+        continue;
+      if (FIds[i] && QAccessible::accessibleInterface(FIds[i]) == child)
+        return index;
+      ++index;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Scene()->mapFromGlobal(QPoint(x, y));
+    for (TItem i = Scene()->Count() - 1; i >= 0; --i)
+      if (Perceived(Scene()->Item(i)) && Scene()->Item(i).Rect.contains(at))
+        return ItemInterface(i);
+    return nullptr;
+  }
+
+  // The interface of any item, perceived or not; made at the first query.
+  QAccessibleInterface* ItemInterface(TItem item) const {
+    QAccessible::Id& id = FIds.at(static_cast<std::size_t>(item));
+    if (!id)
+      id = QAccessible::registerAccessibleInterface(new TItemAccessible(Scene(), item));
+    return QAccessible::accessibleInterface(id);
+  }
+
+private:
+  TScene* Scene() const { return static_cast<TScene*>(widget()); }
+  mutable std::vector<QAccessible::Id> FIds;
+};
+
+QAccessibleInterface* SceneFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TScene") && object && object->isWidgetType())
+    return new TSceneAccessible(static_cast<TScene*>(object));
+  return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleScene() { QAccessible::installFactory(SceneFactory); }
+
+void NotifyItem(TScene& scene, TItem item, QAccessible::Event change) {
+  if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)
+    return;
+  auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
+  if (!own)
+    return;
+  QAccessibleEvent event(own->ItemInterface(item), change);
+  QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* ItemAccessible(TScene& scene, TItem item) {
+  auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
+  return own ? own->ItemInterface(item) : nullptr;
+}

@@ -1,0 +1,19 @@
+// The scene as a screen reader sees it: one child per item a user perceives
+// (tiles, task texts, pawns, captions, swatches, result cells, shown strike
+// bars, the die), each with its name, description and screen rectangle. The
+// result cells and the swatches can be pressed like buttons.
+#pragma once
+
+#include "scene.h"
+
+#include <QAccessible>
+
+// Makes the scenes answer accessibility queries. Safe to call more than once;
+// must run after the application exists and before the first query.
+void InstallAccessibleScene();
+
+// Tells assistive technology that an item changed, when any is listening.
+void NotifyItem(TScene& scene, TItem item, QAccessible::Event change);
+
+// The interface of an item, also of a hidden one (tests).
+QAccessibleInterface* ItemAccessible(TScene& scene, TItem item);
