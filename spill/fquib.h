@@ -111,11 +111,11 @@ private:
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
   std::array<QString, SumCellCount> StruckBy{}; // the names of the players who struck each cell
-  std::array<TItem, 5> StepLabels{};      // by TTurnStep
-  std::array<QLineEdit*, 5> StepBoxes{};  // by TTurnStep; none for tsDice
+  std::array<TItem, TurnStepCount> StepLabels{};         // by TTurnStep
+  std::array<QLineEdit*, TurnStepCount> StepBoxes{};     // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};
-  std::array<QAction*, 3> MistakeItems{}; // by TMistakeRule
-  std::array<QAction*, 2> ArrivalItems{}; // by TArrivalRule
+  std::array<QAction*, MistakeRuleCount> MistakeItems{}; // by TMistakeRule
+  std::array<QAction*, ArrivalRuleCount> ArrivalItems{}; // by TArrivalRule
 
   TItem laPlayer = -1;
   TItem imDice = -1;

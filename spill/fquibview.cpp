@@ -21,7 +21,7 @@
 namespace {
 
 bool IsSlot(int player) { return player >= 0 && player < MaxPlayers; }
-bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < 5; }
+bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < TurnStepCount; }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
