@@ -2,8 +2,8 @@
 // tick plus reading and decoding the face picture) and building the window.
 #include "barewindow.h"
 #include "fquib.h"
-#include "lcg.h"
 #include "messagebox.h"
+#include "testrandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +11,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
+// The seed of the deterministic source, so that every run plays the same game.
+constexpr std::uint64_t BenchSeed = 0x853c49e6748fea9bULL;
+
 // A window in the middle of a roll: Start pressed, then the dice button.
 std::unique_ptr<TfQuib> RollingWindow() {
-  auto window = std::make_unique<TfQuib>(TLcg{});
+  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed));
   window->show();
   QApplication::processEvents();
   window->btStartClick();
@@ -82,7 +86,7 @@ void BeforeEleventhTick(TfQuib& window) {
 // filled and the steps change their looks; then the window repaints what changed.
 void BM_EleventhTickPainted(benchmark::State& state) {
   const TMessageBox::THook previous = TMessageBox::SetHook([](const QString&, const QString&, TBoxKind) {});
-  auto window = std::make_unique<TfQuib>(TLcg{});
+  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed));
   window->show();
   QApplication::processEvents();
   for (auto _ : state) {
