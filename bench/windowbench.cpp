@@ -82,11 +82,17 @@ void BeforeEleventhTick(TfQuib& window) {
   QCoreApplication::sendPostedEvents();
 }
 
+// Boxes that close before they open: the answers and wins of the played
+// turns must not wait for a click.
+class TClosedBoxes : public TBoxOpener {
+public:
+  void Open(QWidget*, const QString&, const QString&, TBoxKind) override {}
+};
+
 // The eleventh tick, which ends the roll: the pawn moves, the step boxes are
 // filled and the steps change their looks; then the window repaints what changed.
 void BM_EleventhTickPainted(benchmark::State& state) {
-  const TMessageBox::THook previous = TMessageBox::SetHook([](const QString&, const QString&, TBoxKind) {});
-  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed));
+  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed), std::make_unique<TClosedBoxes>());
   window->show();
   QApplication::processEvents();
   for (auto _ : state) {
@@ -98,7 +104,6 @@ void BM_EleventhTickPainted(benchmark::State& state) {
   }
   if (window->Game().Phase() == tpRolling)
     state.SkipWithError("the eleventh tick did not end the roll");
-  TMessageBox::SetHook(previous);
 }
 BENCHMARK(BM_EleventhTickPainted)->Unit(benchmark::kMicrosecond);
 

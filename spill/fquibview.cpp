@@ -188,5 +188,10 @@ void TfQuib::SetSwatchColor(int player, TColor color) {
 }
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
-  TMessageBox::Show(this, Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+  OpenBox(Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+}
+
+void TfQuib::OpenBox(const QString& caption, const QString& text, TBoxKind kind) {
+  ++FBoxesOpened;
+  FBoxes->Open(this, caption, text, kind);
 }

@@ -20,7 +20,7 @@ const char* const ColorNames[] = {"Black", "Maroon",  "Green", "Olive",  "Navy",
 class TEditingTest : public QObject {
   Q_OBJECT
   std::unique_ptr<TfQuib> Window;
-  std::unique_ptr<TBoxRecorder> Recorder;
+  TBoxRecorder* Recorder = nullptr; // owned by Window
   std::unique_ptr<QSignalSpy> Reports; // of edName1
 
   TNameEdit* Name(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
@@ -36,17 +36,20 @@ class TEditingTest : public QObject {
     QTest::keyClicks(Name(0), text);
   }
 
-private slots:
-  void init() {
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>();
-    QVERIFY(Present(*Window));
+  // Shows the window in place of the one before and listens to its first name box.
+  bool Open(std::unique_ptr<TfQuib> window) {
+    Reports.reset();
+    Window = std::move(window);
     Reports = std::make_unique<QSignalSpy>(Name(0), &TNameEdit::editingDone);
+    return Present(*Window);
   }
+
+private slots:
+  void init() { QVERIFY(Open(RecordingWindow({}, Recorder))); }
   void cleanup() {
     Reports.reset();
     Window.reset();
-    Recorder.reset();
+    Recorder = nullptr;
   }
 
   void enterCommitsEveryTime() {
@@ -90,7 +93,8 @@ private slots:
   }
 
   void otherWindowsDoNotEndEditing() {
-    Recorder.reset(); // a real box this time, closed as soon as it is up
+    Recorder = nullptr; // a window with the real boxes this time, each closed as soon as it is up
+    QVERIFY(Open(std::make_unique<TfQuib>()));
     QTimer closer;
     connect(&closer, &QTimer::timeout, [] {
       if (QWidget* modal = QApplication::activeModalWidget())
