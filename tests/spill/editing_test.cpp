@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -78,13 +79,33 @@ private slots:
     QCOMPARE(Drawn(*Window, QStringLiteral("laPlayer")).Text, QStringLiteral("Ronn 1: BO"));
   }
 
+  void refusedNameOnTheWayToStart_data() {
+    QTest::addColumn<bool>("realBox");
+    QTest::newRow("recorded box") << false;
+    QTest::newRow("real box") << true;
+  }
+
   // The warning was open while the button went up: that click is lost, and
   // the button is not left pressed.
   void refusedNameOnTheWayToStart() {
+    QFETCH(bool, realBox);
+    QTimer closer;
+    std::vector<QString> warnings;
+    if (realBox) { // closed as soon as it is up
+      Recorder = nullptr;
+      QVERIFY(Open(std::make_unique<TfQuib>()));
+      connect(&closer, &QTimer::timeout, [&warnings] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          warnings.push_back(box->text());
+          box->close();
+        }
+      });
+      closer.start(10);
+    }
     Type(QString());
     QTest::keyClick(Name(0), Qt::Key_Backspace);
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
-    QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
+    QCOMPARE(Recorder ? Recorder->Boxes.size() : warnings.size(), std::size_t(1));
     QCOMPARE(Name(0)->text(), QStringLiteral("Spiller 1"));
     QCOMPARE(Window->Game().Phase(), tpSetup);
     QVERIFY(!Button(*Window, "btStart")->isDown());
