@@ -127,6 +127,14 @@ constexpr std::array<const char*, TurnStepCount> StepLabelNames = {"laDice", "la
                                                                    "laMoveBack"};
 constexpr std::array<const char*, TurnStepCount> StepBoxNames = {nullptr, "edMove", "edCalc", "edResult",
                                                                  "edMoveBack"};
+static_assert(
+    [] {
+      for (int s = 0; s < TurnStepCount; ++s)
+        if (!StepLabelNames[s] || (s != tsDice && !StepBoxNames[s]))
+          return false;
+      return true;
+    }(),
+    "a new step needs its caption and its box here");
 
 constexpr TRect BoardRect{4, 57, 749, 504};
 constexpr TRect DiceRect{1096, 80, 50, 50};
