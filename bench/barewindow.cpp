@@ -1,11 +1,8 @@
 #include "barewindow.h"
 
-#include <QMenuBar>
+#include "layout.h"
 
-namespace {
-constexpr int ClientWidth = 1382;
-constexpr int ClientHeight = 567;
-} // namespace
+#include <QMenuBar>
 
 TBareWindow::TBareWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Mondakuru"));

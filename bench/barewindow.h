@@ -1,5 +1,6 @@
 // The yardstick for the game window: a Qt main window with one menu and the
-// game's client size (1382 x 567 below the menu bar), and nothing else.
+// game's client size (ClientWidth x ClientHeight of layout.h below the menu
+// bar), and nothing else.
 #pragma once
 
 #include <QMainWindow>

@@ -26,9 +26,8 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import XClient, Xvfb, launch, programs_in  # noqa: E402
+from xvfbtools import CLIENT_WIDTH, XClient, Xvfb, launch, programs_in  # noqa: E402
 
-CLIENT_WIDTH = 1382
 WINDOW = 5.0
 
 

@@ -1,7 +1,7 @@
 // The rules alone, on a view that shows nothing: dealing a board and one whole turn.
 #include "game.h"
-#include "lcg.h"
 #include "nullview.h"
+#include "testrandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,10 @@
 #include <cstdint>
 
 namespace {
+
+// The seed of the deterministic source, so that timings do not depend on the
+// program's clock-seeded engine.
+constexpr std::uint64_t BenchSeed = 0x853c49e6748fea9bULL;
 
 // NewGame with the program's own clock-seeded random source.
 void BM_NewGame(benchmark::State& state) {
@@ -25,7 +29,7 @@ BENCHMARK(BM_NewGame);
 // NewGame with the cheap deterministic source: the dealing itself.
 void BM_NewGameLcg(benchmark::State& state) {
   TNullView view;
-  TGame game(view, TLcg{});
+  TGame game(view, TSmallRandom(BenchSeed));
   for (auto _ : state) {
     game.NewGame();
     benchmark::DoNotOptimize(game.Tasks().data());
@@ -46,7 +50,7 @@ constexpr std::array<std::uint64_t, 31> CellsOfSum = [] {
 // yet, else the first cell not struck yet (a wrong answer).
 class TTurnPlayer {
 public:
-  TTurnPlayer() : FGame(FView, TLcg{}) {
+  TTurnPlayer() : FGame(FView, TSmallRandom(BenchSeed)) {
     FGame.SetPlayerCount(MaxPlayers);
     Restart();
   }

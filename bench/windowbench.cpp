@@ -2,8 +2,8 @@
 // tick plus reading and decoding the face picture) and building the window.
 #include "barewindow.h"
 #include "fquib.h"
-#include "lcg.h"
 #include "messagebox.h"
+#include "testrandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +11,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
+// The seed of the deterministic source, so that every run plays the same game.
+constexpr std::uint64_t BenchSeed = 0x853c49e6748fea9bULL;
+
 // A window in the middle of a roll: Start pressed, then the dice button.
 std::unique_ptr<TfQuib> RollingWindow() {
-  auto window = std::make_unique<TfQuib>(TLcg{});
+  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed));
   window->show();
   QApplication::processEvents();
   window->btStartClick();
@@ -78,11 +82,17 @@ void BeforeEleventhTick(TfQuib& window) {
   QCoreApplication::sendPostedEvents();
 }
 
+// Boxes that close before they open: the answers and wins of the played
+// turns must not wait for a click.
+class TClosedBoxes : public TBoxOpener {
+public:
+  void Open(QWidget*, const QString&, const QString&, TBoxKind) override {}
+};
+
 // The eleventh tick, which ends the roll: the pawn moves, the step boxes are
 // filled and the steps change their looks; then the window repaints what changed.
 void BM_EleventhTickPainted(benchmark::State& state) {
-  const TMessageBox::THook previous = TMessageBox::SetHook([](const QString&, const QString&, TBoxKind) {});
-  auto window = std::make_unique<TfQuib>(TLcg{});
+  auto window = std::make_unique<TfQuib>(TSmallRandom(BenchSeed), std::make_unique<TClosedBoxes>());
   window->show();
   QApplication::processEvents();
   for (auto _ : state) {
@@ -94,7 +104,6 @@ void BM_EleventhTickPainted(benchmark::State& state) {
   }
   if (window->Game().Phase() == tpRolling)
     state.SkipWithError("the eleventh tick did not end the roll");
-  TMessageBox::SetHook(previous);
 }
 BENCHMARK(BM_EleventhTickPainted)->Unit(benchmark::kMicrosecond);
 

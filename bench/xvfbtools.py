@@ -20,6 +20,21 @@ REVERT_TO_PARENT = 2
 CURRENT_TIME = 0
 
 
+def read_client_size():
+    """(width, height) of the game window's client area, from the file the test scripts source too."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "common", "clientsize.sh")
+    values = {}
+    with open(path) as assignments:
+        for line in assignments:
+            name, sep, value = line.strip().partition("=")
+            if sep and not name.startswith("#"):
+                values[name] = int(value)
+    return values["CLIENT_WIDTH"], values["CLIENT_HEIGHT"]
+
+
+CLIENT_WIDTH, CLIENT_HEIGHT = read_client_size()
+
+
 class XWindowAttributes(ctypes.Structure):
     _fields_ = [
         ("x", ctypes.c_int), ("y", ctypes.c_int),

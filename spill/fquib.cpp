@@ -66,8 +66,9 @@ template <std::size_t N> void SetMarks(const std::array<QAction*, N>& items, std
 
 } // namespace
 
-TfQuib::TfQuib(std::function<int(int)> random, QWidget* parent)
-    : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes, QWidget* parent)
+    : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
   InstallAccessibleScene();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QStringLiteral("Mondakuru"));
@@ -195,7 +196,7 @@ void TfQuib::ReportErrorLater(const QString& text) {
       this,
       [this, text] {
         try {
-          TMessageBox::Show(this, QStringLiteral("Feeler"), text, bkError);
+          OpenBox(QStringLiteral("Feeler"), text, bkError);
         } catch (...) {
         }
         FErrorPending = false;
@@ -219,10 +220,15 @@ void TfQuib::stSumClick(int cell) {
   Guarded([&] { FGame->AnswerCell(cell); });
 }
 
+// A refused name is answered with a box; the name box learns of it, so that
+// it can drop the press that took the focus away.
 void TfQuib::edNameEditingDone(int player) {
   if (player < 0 || player >= MaxPlayers)
     return;
+  const int boxes = FBoxesOpened;
   Guarded([&] { FGame->RenamePlayer(player, NameEdits[player]->text().toStdString()); });
+  if (FBoxesOpened != boxes)
+    NameEdits[player]->AnswerShowedBox();
 }
 
 void TfQuib::shColorMouseDown(int player) {

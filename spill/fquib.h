@@ -6,6 +6,7 @@
 #include "game.h"
 #include "gameview.h"
 
+#include "messagebox.h"
 #include "scene.h"
 
 #include <QMainWindow>
@@ -31,8 +32,10 @@ class TfQuib : public QMainWindow, public TGameView {
   Q_OBJECT
 public:
   // random(n) must return 0 <= r < n; an empty function gives the model's own
-  // clock-seeded source. The first board is dealt before this returns.
-  explicit TfQuib(std::function<int(int)> random = {}, QWidget* parent = nullptr);
+  // clock-seeded source. Every message box goes through `boxes`; none gives
+  // the real boxes (TMessageBox). The first board is dealt before this returns.
+  explicit TfQuib(std::function<int(int)> random = {}, std::unique_ptr<TBoxOpener> boxes = {},
+                  QWidget* parent = nullptr);
   ~TfQuib() override;
 
   TGame& Game() { return *FGame; }
@@ -95,10 +98,13 @@ private:
   void NamePlayer(int player);
   template <class F> void Guarded(F&& body) noexcept;
   void ReportErrorLater(const QString& text);
+  void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
+  std::unique_ptr<TBoxOpener> FBoxes;
+  int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
 
   TScene* Scene = nullptr;
@@ -111,11 +117,11 @@ private:
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
   std::array<QString, SumCellCount> StruckBy{}; // the names of the players who struck each cell
-  std::array<TItem, 5> StepLabels{};      // by TTurnStep
-  std::array<QLineEdit*, 5> StepBoxes{};  // by TTurnStep; none for tsDice
+  std::array<TItem, TurnStepCount> StepLabels{};         // by TTurnStep
+  std::array<QLineEdit*, TurnStepCount> StepBoxes{};     // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};
-  std::array<QAction*, 3> MistakeItems{}; // by TMistakeRule
-  std::array<QAction*, 2> ArrivalItems{}; // by TArrivalRule
+  std::array<QAction*, MistakeRuleCount> MistakeItems{}; // by TMistakeRule
+  std::array<QAction*, ArrivalRuleCount> ArrivalItems{}; // by TArrivalRule
 
   TItem laPlayer = -1;
   TItem imDice = -1;

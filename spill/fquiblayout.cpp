@@ -165,8 +165,8 @@ void TfQuib::BuildBoard(QWidget* client) {
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
     const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
-    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(StartColors[p]));
-    pawn.Visible = p < 2;
+    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
+    pawn.Visible = p < InitialPlayerCount;
     PawnShapes[p] = Scene->Add(pawn);
   }
 }
@@ -180,7 +180,7 @@ void TfQuib::BuildTextControls(QWidget* client) {
       const TItem caption = Scene->Add(Caption(entry, text));
       if (name == QLatin1String("laPlayer"))
         laPlayer = caption;
-      for (int s = 0; s < 5; ++s)
+      for (int s = 0; s < TurnStepCount; ++s)
         if (name == QLatin1String(StepLabelNames[s]))
           StepLabels[s] = caption;
     } else if (entry.Kind == ckStaticText) {
@@ -200,17 +200,17 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     number->setAlignment(Qt::AlignCenter);
     Place(number, Numbered(PlayerColumn.Prefix, i + 1), {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(client);
-    name->setText(Numbered("Spiller ", i + 1));
+    name->setText(QString::fromUtf8(InitialNames[i]));
     name->setAccessibleName(Numbered("Numm vum Spiller ", i + 1));
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
     TSceneItem swatch = Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
-                              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(StartColors[i]));
+                              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(InitialColors[i]));
     swatch.Access = iaButton;
     swatch.Reaction = irPress;
     swatch.Tag = i;
-    swatch.Visible = i < 2;
+    swatch.Visible = i < InitialPlayerCount;
     ColorShapes[i] = Scene->Add(swatch);
-    if (i >= 2) {
+    if (i >= InitialPlayerCount) {
       number->hide();
       name->hide();
     }
@@ -259,13 +259,13 @@ void TfQuib::BuildMenu() {
   mOptions->setObjectName(QStringLiteral("mOptions"));
   QMenu* players = mOptions->addMenu(QStringLiteral("Spiller"));
   players->setObjectName(QStringLiteral("mOptionsPlayers"));
-  AddGroup(players, PlayerItemEntries, PlayerItems, 1);
+  AddGroup(players, PlayerItemEntries, PlayerItems, InitialPlayerCount - 1);
   QMenu* mistake = mOptions->addMenu(QStringLiteral("Rechefeeler"));
   mistake->setObjectName(QStringLiteral("mOptionsMistake"));
-  AddGroup(mistake, MistakeItemEntries, MistakeItems, mrBackTwo);
+  AddGroup(mistake, MistakeItemEntries, MistakeItems, InitialMistakeRule);
   QMenu* arrival = mOptions->addMenu(QStringLiteral("Am Zil ukommen"));
   arrival->setObjectName(QStringLiteral("mOptionsArrival"));
-  AddGroup(arrival, ArrivalItemEntries, ArrivalItems, arMayPass);
+  AddGroup(arrival, ArrivalItemEntries, ArrivalItems, InitialArrivalRule);
 
   QMenu* help = bar->addMenu(QString::fromUtf8("Hëllef"));
   help->setObjectName(QStringLiteral("mHelp"));

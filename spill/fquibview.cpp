@@ -21,7 +21,7 @@
 namespace {
 
 bool IsSlot(int player) { return player >= 0 && player < MaxPlayers; }
-bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < 5; }
+bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < TurnStepCount; }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
@@ -188,5 +188,10 @@ void TfQuib::SetSwatchColor(int player, TColor color) {
 }
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
-  TMessageBox::Show(this, Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+  OpenBox(Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+}
+
+void TfQuib::OpenBox(const QString& caption, const QString& text, TBoxKind kind) {
+  ++FBoxesOpened;
+  FBoxes->Open(this, caption, text, kind);
 }

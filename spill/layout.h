@@ -73,9 +73,6 @@ constexpr TPanelColumn PlayerColumn{"edPlayer", 800, 31};
 constexpr TPanelColumn NameColumn{"edName", 873, 120};
 constexpr TPanelColumn SwatchColumn{"shColor", 1035, 31};
 
-// The colours the slots start with: red, blue, lime, yellow.
-constexpr std::array<TColor, MaxPlayers> StartColors = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
-
 // Fonts, by pixel height and style.
 enum TFontRole { frDefault, frTitle, frUnderlined, frRoundCaption, frCell, frBold };
 struct TFontStyle {
@@ -125,9 +122,19 @@ constexpr TControlEntry TextControls[] = {
     {"btStart", ckButton, {972, 530, 94, 31}, "Start", frDefault, cfNone},
 };
 
-// The captions and boxes of the five steps, by TTurnStep; step 1 has no box.
-constexpr std::array<const char*, 5> StepLabelNames = {"laDice", "laMove", "laCalc", "laResult", "laMoveBack"};
-constexpr std::array<const char*, 5> StepBoxNames = {nullptr, "edMove", "edCalc", "edResult", "edMoveBack"};
+// The captions and boxes of the steps, by TTurnStep; step 1 has no box.
+constexpr std::array<const char*, TurnStepCount> StepLabelNames = {"laDice", "laMove", "laCalc", "laResult",
+                                                                   "laMoveBack"};
+constexpr std::array<const char*, TurnStepCount> StepBoxNames = {nullptr, "edMove", "edCalc", "edResult",
+                                                                 "edMoveBack"};
+static_assert(
+    [] {
+      for (int s = 0; s < TurnStepCount; ++s)
+        if (!StepLabelNames[s] || (s != tsDice && !StepBoxNames[s]))
+          return false;
+      return true;
+    }(),
+    "a new step needs its caption and its box here");
 
 constexpr TRect BoardRect{4, 57, 749, 504};
 constexpr TRect DiceRect{1096, 80, 50, 50};

@@ -27,22 +27,7 @@ QMessageBox::Icon IconOf(TBoxKind kind) {
 
 } // namespace
 
-TMessageBox::THook& TMessageBox::Hook() {
-  static THook hook;
-  return hook;
-}
-
-TMessageBox::THook TMessageBox::SetHook(THook hook) {
-  std::swap(Hook(), hook);
-  return hook;
-}
-
-void TMessageBox::Show(QWidget* parent, const QString& caption, const QString& text, TBoxKind kind) {
-  ++FShown;
-  if (const THook hook = Hook()) {
-    hook(caption, text, kind);
-    return;
-  }
+void TMessageBox::Open(QWidget* parent, const QString& caption, const QString& text, TBoxKind kind) {
   Build(parent, caption, text, kind)->exec();
 }
 

@@ -1,7 +1,5 @@
 #include "nameedit.h"
 
-#include "messagebox.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,8 +51,14 @@ void TNameEdit::focusOutEvent(QFocusEvent* event) {
   }
   if (isReadOnly() || !isVisible())
     return;
-  const int boxes = TMessageBox::ShownCount();
+  FLeftByPress = event->reason() == Qt::MouseFocusReason;
   emit editingDone();
-  if (event->reason() == Qt::MouseFocusReason && TMessageBox::ShownCount() != boxes)
-    new TStalePressFilter;
+  FLeftByPress = false;
+}
+
+void TNameEdit::AnswerShowedBox() {
+  if (!FLeftByPress)
+    return;
+  FLeftByPress = false; // one press to swallow, however many boxes
+  new TStalePressFilter;
 }

@@ -8,15 +8,22 @@ class TNameEdit : public QLineEdit {
 public:
   explicit TNameEdit(QWidget* parent = nullptr);
 
+  // For the receiver of editingDone, while it handles it: its answer showed a
+  // message box. When the focus left by a mouse press, that press, which the
+  // box kept from its control until its button was up, does not reach the
+  // control any more.
+  void AnswerShowedBox();
+
 signals:
   // Editing ended: Enter was pressed (every time, also on unchanged text), or the
   // focus moved on to another control of the active window. Never for a
   // read-only box, a hidden box, or when a box, menu or other window takes the focus.
-  // When the report showed a message box and the focus left by a mouse press,
-  // that press does not reach its control any more.
   void editingDone();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  bool FLeftByPress = false; // while editingDone is reported: the focus left by a mouse press
 };

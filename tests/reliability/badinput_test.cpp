@@ -116,10 +116,12 @@ private slots:
 
 private:
   std::unique_ptr<TfQuib> NewWindow();
+  // The boxes of the window NewWindow made last.
+  const std::vector<TBox>& Boxes() const { return FRecorder->Boxes; }
 
   QString FHome;
   std::unique_ptr<QTemporaryDir> FDir;
-  std::vector<TBox> FBoxes;
+  TBoxRecorder* FRecorder = nullptr; // owned by the window
 };
 
 void TBadInputTest::init() {
@@ -127,20 +129,16 @@ void TBadInputTest::init() {
   FDir = std::make_unique<QTemporaryDir>();
   QVERIFY(FDir->isValid());
   QVERIFY(QDir::setCurrent(FDir->path()));
-  FBoxes.clear();
-  TMessageBox::SetHook([this](const QString& caption, const QString& text, TBoxKind kind) {
-    FBoxes.push_back({caption, text, kind});
-  });
 }
 
 void TBadInputTest::cleanup() {
-  TMessageBox::SetHook({});
+  FRecorder = nullptr;
   QDir::setCurrent(FHome);
   FDir.reset();
 }
 
 std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {
-  return std::make_unique<TfQuib>(TSmallRandom(7));
+  return RecordingWindow(TSmallRandom(7), FRecorder);
 }
 
 void TBadInputTest::dieRollsOnWhateverThePictures_data() {
@@ -177,11 +175,11 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
   int failed = 0;
   for (int tick = 1; tick <= DiceTickLimit + 1; ++tick) {
     const qint64 before = dice->Picture().cacheKey();
-    const std::size_t boxes = FBoxes.size();
+    const std::size_t boxes = Boxes().size();
     window->tiQuibTimer();
     QCoreApplication::sendPostedEvents();
     const int face = window->Game().Dice();
-    const auto shown = FBoxes.size() - boxes;
+    const auto shown = Boxes().size() - boxes;
     QVERIFY2(shown <= 1, qPrintable(QStringLiteral("%1 boxes on tick %2").arg(shown).arg(tick)));
     if (tick > DiceTickLimit) {
       QCOMPARE(shown, std::size_t(0));
@@ -196,8 +194,8 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
     QVERIFY(load != ldLoads || shown == 0);
     failed += int(shown);
     if (shown == 1) {
-      QCOMPARE(FBoxes.back().Kind, bkError);
-      QCOMPARE(FBoxes.back().Text, QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
+      QCOMPARE(Boxes().back().Kind, bkError);
+      QCOMPARE(Boxes().back().Text, QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
       QCOMPARE(dice->Picture().cacheKey(), before);
     } else if (load == ldLoads) {
       QCOMPARE(dice->Picture().width(), 50); // drawn at its own size
@@ -215,7 +213,7 @@ void TBadInputTest::helpWithoutPageShowsNothing() {
   window->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
   QCoreApplication::sendPostedEvents();
   QCOMPARE(opened, 0);
-  QVERIFY(FBoxes.empty());
+  QVERIFY(Boxes().empty());
   QVERIFY(TSnapshot::Of(window->Game()) == before);
 }
 
@@ -247,7 +245,7 @@ void TBadInputTest::oddNamesShowWithoutHarm() {
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(window->Game().PlayerNames()[0], name.toStdString());
   QCOMPARE(box->text(), name);
-  QVERIFY(FBoxes.empty());
+  QVERIFY(Boxes().empty());
   window->btStartClick();
   QCOMPARE(scene->Item(round).Text, caption);
   QVERIFY(!window->grab().isNull());

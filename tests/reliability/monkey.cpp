@@ -49,21 +49,18 @@ void TypeText(QWidget* box, const QString& text) {
 
 } // namespace
 
-TMonkey::TMonkey(unsigned seed) : FRandom(seed) {
-  TMessageBox::SetHook(
-      [this](const QString& caption, const QString& text, TBoxKind kind) { OnBox(caption, text, kind); });
-  OpenWindow();
-}
+TMonkey::TMonkey(unsigned seed) : FRandom(seed) { OpenWindow(); }
 
 TMonkey::~TMonkey() {
   FProbe.reset();
   FWindow.reset();
-  TMessageBox::SetHook({});
 }
 
 void TMonkey::OpenWindow() {
   FProbe.reset();
-  FWindow = std::make_unique<TfQuib>(TSmallRandom(Below(1 << 30)));
+  TBoxRecorder* boxes = nullptr;
+  FWindow = RecordingWindow(TSmallRandom(Below(1 << 30)), boxes);
+  boxes->OnBox = [this, boxes] { OnBox(boxes->Boxes.back()); };
   FWindow->SetHelpOpener([](const QUrl&) {});
   FWindow->show();
   FWindow->activateWindow();
@@ -79,10 +76,10 @@ void TMonkey::OpenWindow() {
 
 // A box is answered as soon as it opens; while it is open the running die
 // timer goes on ticking, as it does behind a real modal box.
-void TMonkey::OnBox(const QString& caption, const QString& text, int kind) {
+void TMonkey::OnBox(const TBox& box) {
   ++FBoxes;
-  if (kind == bkError && FError.empty())
-    FError = "an error box: " + caption.toStdString() + ": " + text.toStdString();
+  if (box.Kind == bkError && FError.empty())
+    FError = "an error box: " + box.Caption.toStdString() + ": " + box.Text.toStdString();
   for (int ticks = Below(3); ticks > 0 && FProbe && FProbe->Timer->isActive(); --ticks)
     FWindow->tiQuibTimer();
 }

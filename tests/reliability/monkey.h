@@ -3,6 +3,7 @@
 // at once. After each event the display must mirror the model.
 #pragma once
 
+#include "recordedbox.h"
 #include "testrandom.h"
 #include "windowchecks.h"
 
@@ -41,7 +42,7 @@ private:
   std::string Pick();
   std::string Key();
   std::string Exit();
-  void OnBox(const QString& caption, const QString& text, int kind);
+  void OnBox(const TBox& box);
   int Below(int n) { return FRandom(n); }
   bool Reachable(QAction* item) const;
 

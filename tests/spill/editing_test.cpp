@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -20,7 +21,7 @@ const char* const ColorNames[] = {"Black", "Maroon",  "Green", "Olive",  "Navy",
 class TEditingTest : public QObject {
   Q_OBJECT
   std::unique_ptr<TfQuib> Window;
-  std::unique_ptr<TBoxRecorder> Recorder;
+  TBoxRecorder* Recorder = nullptr; // owned by Window
   std::unique_ptr<QSignalSpy> Reports; // of edName1
 
   TNameEdit* Name(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
@@ -36,17 +37,20 @@ class TEditingTest : public QObject {
     QTest::keyClicks(Name(0), text);
   }
 
-private slots:
-  void init() {
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>();
-    QVERIFY(Present(*Window));
+  // Shows the window in place of the one before and listens to its first name box.
+  bool Open(std::unique_ptr<TfQuib> window) {
+    Reports.reset();
+    Window = std::move(window);
     Reports = std::make_unique<QSignalSpy>(Name(0), &TNameEdit::editingDone);
+    return Present(*Window);
   }
+
+private slots:
+  void init() { QVERIFY(Open(RecordingWindow({}, Recorder))); }
   void cleanup() {
     Reports.reset();
     Window.reset();
-    Recorder.reset();
+    Recorder = nullptr;
   }
 
   void enterCommitsEveryTime() {
@@ -75,13 +79,33 @@ private slots:
     QCOMPARE(Drawn(*Window, QStringLiteral("laPlayer")).Text, QStringLiteral("Ronn 1: BO"));
   }
 
+  void refusedNameOnTheWayToStart_data() {
+    QTest::addColumn<bool>("realBox");
+    QTest::newRow("recorded box") << false;
+    QTest::newRow("real box") << true;
+  }
+
   // The warning was open while the button went up: that click is lost, and
   // the button is not left pressed.
   void refusedNameOnTheWayToStart() {
+    QFETCH(bool, realBox);
+    QTimer closer;
+    std::vector<QString> warnings;
+    if (realBox) { // closed as soon as it is up
+      Recorder = nullptr;
+      QVERIFY(Open(std::make_unique<TfQuib>()));
+      connect(&closer, &QTimer::timeout, [&warnings] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          warnings.push_back(box->text());
+          box->close();
+        }
+      });
+      closer.start(10);
+    }
     Type(QString());
     QTest::keyClick(Name(0), Qt::Key_Backspace);
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
-    QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
+    QCOMPARE(Recorder ? Recorder->Boxes.size() : warnings.size(), std::size_t(1));
     QCOMPARE(Name(0)->text(), QStringLiteral("Spiller 1"));
     QCOMPARE(Window->Game().Phase(), tpSetup);
     QVERIFY(!Button(*Window, "btStart")->isDown());
@@ -90,7 +114,8 @@ private slots:
   }
 
   void otherWindowsDoNotEndEditing() {
-    Recorder.reset(); // a real box this time, closed as soon as it is up
+    Recorder = nullptr; // a window with the real boxes this time, each closed as soon as it is up
+    QVERIFY(Open(std::make_unique<TfQuib>()));
     QTimer closer;
     connect(&closer, &QTimer::timeout, [] {
       if (QWidget* modal = QApplication::activeModalWidget())

@@ -1,9 +1,8 @@
-// Shared helpers of the window tests: a scripted random source, a recorder in
-// place of the message boxes, and a few ways to drive the real widgets.
+// Shared helpers of the window tests: a scripted random source, windows that
+// record their message boxes, and a few ways to drive the real widgets.
 #pragma once
 
 #include "fquib.h"
-#include "messagebox.h"
 #include "recordedbox.h"
 #include "scene.h"
 #include "testrandom.h"
@@ -63,27 +62,6 @@ private:
   std::shared_ptr<TState> FState = std::make_shared<TState>();
 };
 
-// Catches every message box while it lives; boxes "close" at once.
-class TBoxRecorder {
-public:
-  TBoxRecorder() {
-    FPrevious = TMessageBox::SetHook([this](const QString& caption, const QString& text, TBoxKind kind) {
-      Boxes.push_back({caption, text, kind});
-      if (OnBox)
-        OnBox();
-    });
-  }
-  ~TBoxRecorder() { TMessageBox::SetHook(FPrevious); }
-  TBoxRecorder(const TBoxRecorder&) = delete;
-  TBoxRecorder& operator=(const TBoxRecorder&) = delete;
-
-  std::vector<TBox> Boxes;
-  std::function<void()> OnBox;
-
-private:
-  TMessageBox::THook FPrevious;
-};
-
 template <class T> T* Find(QWidget& window, const QString& name) { return window.findChild<T*>(name); }
 
 inline QPushButton* Button(QWidget& window, const char* name) {
@@ -136,20 +114,19 @@ inline bool Present(QWidget& window) {
 // window tests start from, made anew for every test function.
 struct TScriptedWindow {
   TScript Script;
-  std::unique_ptr<TBoxRecorder> Recorder;
+  TBoxRecorder* Recorder = nullptr; // owned by Window
   std::unique_ptr<TfQuib> Window;
 
   // Builds and shows a fresh window; false when it never got drawn.
   bool Open() {
     Script = TScript();
-    Recorder = std::make_unique<TBoxRecorder>();
-    Window = std::make_unique<TfQuib>(Script.Source());
+    Window = RecordingWindow(Script.Source(), Recorder);
     return Present(*Window);
   }
   // Closes the window; fails the test if the script did not fit the draws.
   void Close() {
     Window.reset();
-    Recorder.reset();
+    Recorder = nullptr;
     QVERIFY2(Script.Fault().empty(), Script.Fault().c_str());
   }
 };
