@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPolygon>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -45,7 +46,40 @@ int Alignment(const TSceneItem& item) {
   return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// The square an auto-sized text is measured in.
+constexpr int MeasureSquare = 2000;
+
 } // namespace
+
+// One line of text, shaped once. It is placed in an item's rectangle as
+// QPainter::drawText places a single line: vertically centred on its ascent
+// plus descent, and horizontally at the left or centred on its advance.
+struct TScene::TTextRun {
+  TTextRun(const QString& text, const QFont& font, QPaintDevice* device) : Layout(text, font, device) {
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    Layout.setTextOption(option);
+    Layout.setCacheEnabled(true); // keeps the shaped glyphs for every paint
+    Layout.beginLayout();
+    QTextLine line = Layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    Layout.endLayout();
+    Width = line.naturalTextWidth();
+    Advance = line.horizontalAdvance();
+    Height = line.ascent() + line.descent();
+  }
+
+  // The top left corner of the line in the rectangle.
+  QPointF Origin(const QRectF& r, bool centred) const {
+    return {r.x() + (centred ? (r.width() - Advance) / 2 : 0), r.y() + (r.height() - Height) / 2};
+  }
+
+  QTextLayout Layout;
+  qreal Width = 0;
+  qreal Advance = 0;
+  qreal Height = 0;
+};
 
 TScene::TScene(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("scene"));
@@ -55,7 +89,8 @@ TScene::TScene(QWidget* parent) : QWidget(parent) {
 
 TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
-  Fit(FItems.back());
+  FRuns.emplace_back();
+  Fit(Count() - 1);
   return Count() - 1;
 }
 
@@ -84,13 +119,37 @@ QFont TScene::FontOf(TFontRole role) const {
   return face;
 }
 
-// An auto-sized text takes the size its text needs in its font.
-void TScene::Fit(TSceneItem& item) const {
+// Equal texts in equal fonts share one run; runs no item shows any more are
+// dropped once the table of runs has grown well beyond the items.
+std::shared_ptr<const TScene::TTextRun> TScene::RunFor(TFontRole role, const QString& text) {
+  const TRunKey key(role, text);
+  if (const auto found = FRunsByText.find(key); found != FRunsByText.end())
+    if (std::shared_ptr<const TTextRun> run = found->second.lock())
+      return run;
+  if (FRunsByText.size() > 2 * FItems.size())
+    std::erase_if(FRunsByText, [](const auto& entry) { return entry.second.expired(); });
+  auto run = std::make_shared<const TTextRun>(text, FontOf(role), this);
+  FRunsByText[key] = run;
+  return run;
+}
+
+// A text item gets the run of its text; an auto-sized one takes the size its
+// text needs in its font.
+void TScene::Fit(TItem index) {
+  TSceneItem& item = FItems[index];
+  const bool shown = item.Kind == ikText && !item.Text.isEmpty();
+  FRuns[index] = shown ? RunFor(item.Font, item.Text) : nullptr;
   if (item.Kind != ikText || !item.AutoSized)
     return;
-  const QFontMetrics metrics(FontOf(item.Font));
-  const QRect needed = metrics.boundingRect(0, 0, 2000, 2000, Alignment(item) | Qt::TextExpandTabs, item.Text);
-  item.Rect.setSize(needed.size());
+  if (!shown) {
+    const QFontMetrics metrics(FontOf(item.Font));
+    item.Rect.setSize(metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
+    return;
+  }
+  const TTextRun& run = *FRuns[index];
+  const qreal left = item.Centred ? (MeasureSquare - run.Width) / 2 : 0;
+  const qreal top = (MeasureSquare - run.Height) / 2;
+  item.Rect.setSize(QRectF(left, top, run.Width, run.Height).toAlignedRect().size());
 }
 
 TSceneItem& TScene::Change(TItem item) {
@@ -124,7 +183,7 @@ void TScene::SetText(TItem item, const QString& text) {
     return;
   TSceneItem& entry = Change(item);
   entry.Text = text;
-  Fit(entry);
+  Fit(item);
   if (entry.Visible)
     update(entry.Rect);
   if (entry.AccessibleName.isEmpty())
@@ -136,7 +195,7 @@ void TScene::SetFont(TItem item, TFontRole font) {
     return;
   TSceneItem& entry = Change(item);
   entry.Font = font;
-  Fit(entry);
+  Fit(item);
   if (entry.Visible)
     update(entry.Rect);
 }
@@ -181,7 +240,8 @@ void TScene::React(TItem item) {
 
 // Each item is drawn as a control of its own would draw itself: clipped to its
 // rectangle, from a fresh pen and brush.
-void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
+void TScene::Draw(QPainter& painter, TItem index) const {
+  const TSceneItem& item = FItems[index];
   painter.setClipRect(item.Rect);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(item.Pen, 1));
@@ -199,8 +259,8 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
     painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
     break;
   case ikText:
-    painter.setFont(FontOf(item.Font));
-    painter.drawText(item.Rect, Alignment(item), item.Text);
+    if (const TTextRun* run = FRuns[index].get())
+      run->Layout.draw(&painter, run->Origin(QRectF(item.Rect), item.Centred));
     break;
   case ikPicture:
     painter.drawImage(item.Rect.topLeft(), FPicture);
@@ -211,10 +271,21 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
-  for (const TSceneItem& item : FItems)
-    if (item.Visible && dirty.intersects(item.Rect))
-      Draw(painter, item);
+  for (TItem i = 0; i < Count(); ++i)
+    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect))
+      Draw(painter, i);
   emit painted();
+}
+
+// The runs were shaped in the old font.
+void TScene::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange)
+    return;
+  FRunsByText.clear();
+  for (TItem i = 0; i < Count(); ++i)
+    Fit(i);
+  update();
 }
 
 void TScene::mousePressEvent(QMouseEvent* event) {

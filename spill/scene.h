@@ -14,7 +14,12 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
+
+class QTextLayout;
 
 enum TItemKind { ikRectangle, ikRoundSquare, ikTriangle, ikText, ikPicture };
 
@@ -86,15 +91,23 @@ signals:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  // A text laid out once in one font role; every item showing it shares it.
+  struct TTextRun;
+  using TRunKey = std::pair<int, QString>;
+
   TSceneItem& Change(TItem item);
-  void Fit(TSceneItem& item) const;
-  void Draw(class QPainter& painter, const TSceneItem& item) const;
+  void Fit(TItem item);
+  void Draw(class QPainter& painter, TItem item) const;
+  std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
 
   std::vector<TSceneItem> FItems;
+  std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
+  std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   QImage FPicture;
   TItem FPressed = -1;
 };
