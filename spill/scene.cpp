@@ -1,15 +1,14 @@
 #include "scene.h"
 
 #include "sceneaccessible.h"
+#include "textrun.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPolygon>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -17,17 +16,8 @@ namespace {
 
 // The rounded square of one size and pair of colours is drawn once and then
 // copied: its antialiased curves cost far more than copying the pixels.
-QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
-  const QString key = QStringLiteral("TScene %1x%2 %3 %4 %5")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio)
-                          .arg(pen.rgba())
-                          .arg(brush.rgba());
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
-  pixmap = QPixmap(size * ratio);
+QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
+  QPixmap pixmap(size * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -37,9 +27,22 @@ QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QCo
   const int radius = std::min(r.width() + 1, r.height() + 1) / 8;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0.5, 0.5), radius, radius);
-  painter.end();
-  QPixmapCache::insert(key, pixmap);
   return pixmap;
+}
+
+// An opaque rectangle with a 1 px outline is two fills, which is what drawRect
+// draws at a fraction of its cost.
+void DrawRectangle(QPainter& painter, const TSceneItem& item) {
+  if (item.Pen.alpha() != 255 || item.Brush.alpha() != 255) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(item.Pen, 1));
+    painter.setBrush(item.Brush);
+    painter.drawRect(item.Rect.adjusted(0, 0, -1, -1));
+    return;
+  }
+  painter.fillRect(item.Rect, item.Pen);
+  if (item.Brush != item.Pen && item.Rect.width() > 2 && item.Rect.height() > 2)
+    painter.fillRect(item.Rect.adjusted(1, 1, -1, -1), item.Brush);
 }
 
 int Alignment(const TSceneItem& item) {
@@ -50,36 +53,6 @@ int Alignment(const TSceneItem& item) {
 constexpr int MeasureSquare = 2000;
 
 } // namespace
-
-// One line of text, shaped once. It is placed in an item's rectangle as
-// QPainter::drawText places a single line: vertically centred on its ascent
-// plus descent, and horizontally at the left or centred on its advance.
-struct TScene::TTextRun {
-  TTextRun(const QString& text, const QFont& font, QPaintDevice* device) : Layout(text, font, device) {
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    Layout.setTextOption(option);
-    Layout.setCacheEnabled(true); // keeps the shaped glyphs for every paint
-    Layout.beginLayout();
-    QTextLine line = Layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    Layout.endLayout();
-    Width = line.naturalTextWidth();
-    Advance = line.horizontalAdvance();
-    Height = line.ascent() + line.descent();
-  }
-
-  // The top left corner of the line in the rectangle.
-  QPointF Origin(const QRectF& r, bool centred) const {
-    return {r.x() + (centred ? (r.width() - Advance) / 2 : 0), r.y() + (r.height() - Height) / 2};
-  }
-
-  QTextLayout Layout;
-  qreal Width = 0;
-  qreal Advance = 0;
-  qreal Height = 0;
-};
 
 TScene::TScene(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("scene"));
@@ -121,7 +94,7 @@ QFont TScene::FontOf(TFontRole role) const {
 
 // Equal texts in equal fonts share one run; runs no item shows any more are
 // dropped once the table of runs has grown well beyond the items.
-std::shared_ptr<const TScene::TTextRun> TScene::RunFor(TFontRole role, const QString& text) {
+std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& text) {
   const TRunKey key(role, text);
   if (const auto found = FRunsByText.find(key); found != FRunsByText.end())
     if (std::shared_ptr<const TTextRun> run = found->second.lock())
@@ -146,10 +119,7 @@ void TScene::Fit(TItem index) {
     item.Rect.setSize(metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
     return;
   }
-  const TTextRun& run = *FRuns[index];
-  const qreal left = item.Centred ? (MeasureSquare - run.Width) / 2 : 0;
-  const qreal top = (MeasureSquare - run.Height) / 2;
-  item.Rect.setSize(QRectF(left, top, run.Width, run.Height).toAlignedRect().size());
+  item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
 }
 
 TSceneItem& TScene::Change(TItem item) {
@@ -242,30 +212,41 @@ void TScene::React(TItem item) {
 // rectangle, from a fresh pen and brush.
 void TScene::Draw(QPainter& painter, TItem index) const {
   const TSceneItem& item = FItems[index];
-  painter.setClipRect(item.Rect);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(item.Pen, 1));
-  painter.setBrush(item.Brush);
-  const QRect r = item.Rect.adjusted(0, 0, -1, -1);
   switch (item.Kind) {
   case ikRectangle:
-    painter.drawRect(r);
-    break;
+    painter.setClipping(false);
+    DrawRectangle(painter, item);
+    return;
   case ikRoundSquare:
-    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item.Rect.size(), devicePixelRatioF(), item.Pen, item.Brush));
-    break;
-  case ikTriangle:
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
-    break;
-  case ikText:
-    if (const TTextRun* run = FRuns[index].get())
-      run->Layout.draw(&painter, run->Origin(QRectF(item.Rect), item.Centred));
-    break;
-  case ikPicture:
-    painter.drawImage(item.Rect.topLeft(), FPicture);
+    painter.setClipping(false);
+    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item));
+    return;
+  default:
     break;
   }
+  painter.setClipRect(item.Rect);
+  painter.setRenderHint(QPainter::Antialiasing, item.Kind == ikTriangle);
+  if (item.Kind == ikTriangle) {
+    const QRect r = item.Rect.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(item.Pen, 1));
+    painter.setBrush(item.Brush);
+    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+  } else if (item.Kind == ikPicture) {
+    painter.drawImage(item.Rect.topLeft(), FPicture);
+  } else if (const TTextRun* run = FRuns[index].get()) {
+    painter.setPen(QPen(item.Pen, 1));
+    run->Draw(painter, QRectF(item.Rect), item.Centred);
+  }
+}
+
+const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
+  const qreal ratio = devicePixelRatioF();
+  for (const TRoundSquare& made : FRoundSquares)
+    if (made.Size == item.Rect.size() && made.Ratio == ratio && made.Pen == item.Pen && made.Brush == item.Brush)
+      return made.Pixmap;
+  FRoundSquares.push_back({item.Rect.size(), ratio, item.Pen, item.Brush,
+                           DrawRoundSquare(item.Rect.size(), ratio, item.Pen, item.Brush)});
+  return FRoundSquares.back().Pixmap;
 }
 
 void TScene::paintEvent(QPaintEvent* event) {

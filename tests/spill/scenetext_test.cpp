@@ -1,6 +1,7 @@
-// The scene's texts are shaped once and drawn many times; what reaches the
-// screen must be what QPainter::drawText draws in the item's rectangle, and an
-// auto-sized text must take the size QFontMetrics::boundingRect gives it.
+// The scene draws its texts and rectangles its own cheaper way: a text is
+// shaped once and drawn many times, a rectangle is filled. What reaches the
+// screen must be what QPainter::drawText and drawRect draw in the item's
+// rectangle, and an auto-sized text must take the size QFontMetrics gives it.
 #include "appfont.h"
 #include "scene.h"
 
@@ -71,6 +72,19 @@ class TSceneTextTest : public QObject {
     return image;
   }
 
+  // The same for a rectangle with a 1 px outline.
+  QImage RectangleByPainter(TItem shape) {
+    const TSceneItem item = Scene->Item(shape);
+    Scene->SetVisible(shape, false);
+    QImage image = Scene->grab().toImage();
+    Scene->SetVisible(shape, true);
+    QPainter painter(&image);
+    painter.setPen(QPen(item.Pen, 1));
+    painter.setBrush(item.Brush);
+    painter.drawRect(item.Rect.adjusted(0, 0, -1, -1));
+    return image;
+  }
+
   void CompareWithPainter(TItem text) {
     const QImage scene = Scene->grab().toImage();
     QVERIFY2(scene == DrawnByPainter(text), qPrintable(Scene->Item(text).Name));
@@ -86,6 +100,10 @@ private slots:
     background.Rect = Scene->rect();
     background.Pen = background.Brush = QColor(0xF0, 0xE0, 0xC0);
     Scene->Add(background);
+    TSceneItem pawn; // drawn smoothly, before the texts, as the window's pawns are
+    pawn.Kind = ikTriangle;
+    pawn.Rect = {440, 200, 25, 30};
+    Scene->Add(pawn);
     Texts.clear();
     for (const TTextCase& c : TextCases)
       Texts.push_back(Add(c));
@@ -127,6 +145,28 @@ private slots:
              bold.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Spiller")).size());
     Scene->SetText(second, QString());
     CompareWithPainter(second);
+  }
+
+  void rectanglesDrawnAsThePainterDrawsThem() {
+    struct TShape {
+      QRect Rect;
+      QColor Pen, Brush;
+    };
+    const TShape shapes[] = {
+        {{200, 10, 36, 36}, Qt::black, Qt::white},         // a cell
+        {{240, 10, 36, 3}, Qt::blue, Qt::blue},            // a strike bar
+        {{280, 10, 31, 31}, Qt::black, QColor(0, 255, 0)}, // a swatch
+        {{320, 10, 2, 20}, Qt::black, Qt::white},          // no room inside the outline
+        {{340, 10, 20, 20}, QColor(0, 0, 0, 128), QColor(255, 0, 0, 100)},
+    };
+    for (const TShape& s : shapes) {
+      TSceneItem item;
+      item.Rect = s.Rect;
+      item.Pen = s.Pen;
+      item.Brush = s.Brush;
+      const TItem shape = Scene->Add(item);
+      QVERIFY(Scene->grab().toImage() == RectangleByPainter(shape));
+    }
   }
 
   // A new font of the scene reshapes every text.
