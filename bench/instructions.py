@@ -7,10 +7,13 @@ has reached the server and the program has then been idle for a while; the
 program is then ended by SIGTERM, which callgrind survives long enough to write
 its totals. Instruction counts repeat to within a fraction of a per cent, so a
 few pairs suffice. Prints every run, the medians and the ratio game / bare window.
+With --keep DIR the callgrind profiles stay in DIR, to be read with
+callgrind_annotate (for example --inclusive=yes --tree=calling).
 """
 
 import argparse
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -52,6 +55,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     parser.add_argument("--pairs", type=int, default=3, help="measured A B pairs")
+    parser.add_argument("--keep", metavar="DIR", help="keep the callgrind profiles in DIR")
     args = parser.parse_args()
     programs = programs_in(os.path.abspath(args.build))
     results = {name: [] for name in programs}
@@ -62,6 +66,10 @@ def main():
                 instructions = count(path, xvfb, client, out_dir)
                 results[name].append(instructions)
                 print(f"{pair + 1:3} {name:11} {instructions / 1e6:9.2f} M instructions", flush=True)
+        if args.keep:
+            os.makedirs(args.keep, exist_ok=True)
+            for profile in sorted(os.listdir(out_dir)):
+                shutil.copy(os.path.join(out_dir, profile), args.keep)
     medians = {name: statistics.median(runs) for name, runs in results.items()}
     print()
     for name, median in medians.items():

@@ -6,7 +6,8 @@ platform. For each run it measures the time from just before exec until the
 top-level window is mapped, and until its first frame has reached the server
 (the middle row of the window is no longer the black of the root), then waits
 half a second and reads the peak resident set (VmHWM) before ending the program.
-Prints every run, the medians and the ratios game / bare window.
+Prints every run, the medians and the ratios game / bare window, and the spread
+of the ratios of the pairs (quartiles and range), since wall times are noisy.
 """
 
 import argparse
@@ -67,6 +68,11 @@ def main():
     game, bare = medians["mondakuru"], medians["barewindow"]
     print(f"ratio mondakuru / barewindow: painted {game[1] / bare[1]:.3f}  "
           f"mapped {game[0] / bare[0]:.3f}  peak RSS {game[2] / bare[2]:.3f}")
+    for i, what in ((1, "painted"), (2, "peak RSS")):
+        pairs = sorted(g[i] / b[i] for g, b in zip(results["mondakuru"], results["barewindow"]))
+        low, middle, high = statistics.quantiles(pairs, n=4)
+        print(f"ratio of each pair, {what}: median {middle:.3f}, quartiles {low:.3f} to {high:.3f}, "
+              f"range {pairs[0]:.3f} to {pairs[-1]:.3f}")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "colorbox.h"
 
+#include <QAbstractListModel>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -32,15 +34,41 @@ QPixmap Sample(TColor color, QSize size) {
   return pixmap;
 }
 
+// The fixed entries: each colour's name, and its sample, drawn when the list
+// first shows it; the picker is hidden until a player chooses a colour.
+class TColorModel : public QAbstractListModel {
+public:
+  TColorModel(QSize sample, QObject* parent) : QAbstractListModel(parent), FSample(sample) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(TColorBox::Colors.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount())
+      return {};
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+      return QString::fromUtf8(TColorBox::Colors[row].Name);
+    if (role != Qt::DecorationRole)
+      return {};
+    if (FSamples[row].isNull())
+      FSamples[row] = QIcon(Sample(TColorBox::Colors[row].Color, FSample));
+    return FSamples[row];
+  }
+
+private:
+  QSize FSample;
+  mutable std::array<QIcon, TColorBox::Colors.size()> FSamples;
+};
+
 } // namespace
 
 TColorBox::TColorBox(int itemHeight, QWidget* parent) : QComboBox(parent) {
   setEditable(false);
-  setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
   const QSize sample(24, itemHeight - 6);
+  setModel(new TColorModel(sample, this)); // first: the list made for the icon size shows the model at once
   setIconSize(sample);
-  for (const TNamedColor& entry : Colors)
-    addItem(QIcon(Sample(entry.Color, sample)), QString::fromUtf8(entry.Name));
+  setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
 }
 
 int TColorBox::IndexOf(TColor color) {

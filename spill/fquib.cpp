@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "colorbox.h"
 #include "dicepicture.h"
+#include "iconpixels.h"
 #include "layout.h"
 #include "messagebox.h"
 #include "nameedit.h"
@@ -16,7 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,18 +36,16 @@ constexpr const char* AboutText = "Mondakuru.\r\n"
                                   "eng Rechenaufgab léise muss.\r\n\r\n"
                                   "Versioun 1.0";
 
-// The window's icon in the sizes a title bar or task bar draws it. QIcon
-// decodes every file as it is added, and the window hands every size to the
-// window system, so the window gets it only after its first frame; the larger
+// The window's icon in the sizes a title bar or task bar draws it, from the
+// pixel tables made at build time: decoding pictures would cost more than the
+// rest of the work after the first frame. The window hands every size to the
+// window system, so it gets the icon only after its first frame; the larger
 // sizes for launchers come from the installed icon theme.
-constexpr std::array<int, 4> IconSizes = {16, 32, 48, 64};
-
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : IconSizes) { // read as PNG straight away: guessing the format would load every image plugin
-    QImageReader reader(QStringLiteral(":/icons/mondakuru-%1.png").arg(size), "png");
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
-  }
+  for (const TIconPixels& table : IconPixels)
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(table.Pixels), table.Size, table.Size,
+                                             table.Size * 4, QImage::Format_ARGB32)));
   return icon;
 }
 

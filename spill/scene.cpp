@@ -1,13 +1,13 @@
 #include "scene.h"
 
 #include "sceneaccessible.h"
+#include "textrun.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPolygon>
 
 #include <algorithm>
@@ -16,17 +16,8 @@ namespace {
 
 // The rounded square of one size and pair of colours is drawn once and then
 // copied: its antialiased curves cost far more than copying the pixels.
-QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
-  const QString key = QStringLiteral("TScene %1x%2 %3 %4 %5")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio)
-                          .arg(pen.rgba())
-                          .arg(brush.rgba());
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
-  pixmap = QPixmap(size * ratio);
+QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
+  QPixmap pixmap(size * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -36,14 +27,30 @@ QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QCo
   const int radius = std::min(r.width() + 1, r.height() + 1) / 8;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0.5, 0.5), radius, radius);
-  painter.end();
-  QPixmapCache::insert(key, pixmap);
   return pixmap;
+}
+
+// An opaque rectangle with a 1 px outline is two fills, which is what drawRect
+// draws at a fraction of its cost.
+void DrawRectangle(QPainter& painter, const TSceneItem& item) {
+  if (item.Pen.alpha() != 255 || item.Brush.alpha() != 255) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(item.Pen, 1));
+    painter.setBrush(item.Brush);
+    painter.drawRect(item.Rect.adjusted(0, 0, -1, -1));
+    return;
+  }
+  painter.fillRect(item.Rect, item.Pen);
+  if (item.Brush != item.Pen && item.Rect.width() > 2 && item.Rect.height() > 2)
+    painter.fillRect(item.Rect.adjusted(1, 1, -1, -1), item.Brush);
 }
 
 int Alignment(const TSceneItem& item) {
   return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+// The square an auto-sized text is measured in.
+constexpr int MeasureSquare = 2000;
 
 } // namespace
 
@@ -55,7 +62,8 @@ TScene::TScene(QWidget* parent) : QWidget(parent) {
 
 TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
-  Fit(FItems.back());
+  FRuns.emplace_back();
+  Fit(Count() - 1);
   return Count() - 1;
 }
 
@@ -84,13 +92,34 @@ QFont TScene::FontOf(TFontRole role) const {
   return face;
 }
 
-// An auto-sized text takes the size its text needs in its font.
-void TScene::Fit(TSceneItem& item) const {
+// Equal texts in equal fonts share one run; runs no item shows any more are
+// dropped once the table of runs has grown well beyond the items.
+std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& text) {
+  const TRunKey key(role, text);
+  if (const auto found = FRunsByText.find(key); found != FRunsByText.end())
+    if (std::shared_ptr<const TTextRun> run = found->second.lock())
+      return run;
+  if (FRunsByText.size() > 2 * FItems.size())
+    std::erase_if(FRunsByText, [](const auto& entry) { return entry.second.expired(); });
+  auto run = std::make_shared<const TTextRun>(text, FontOf(role), this);
+  FRunsByText[key] = run;
+  return run;
+}
+
+// A text item gets the run of its text; an auto-sized one takes the size its
+// text needs in its font.
+void TScene::Fit(TItem index) {
+  TSceneItem& item = FItems[index];
+  const bool shown = item.Kind == ikText && !item.Text.isEmpty();
+  FRuns[index] = shown ? RunFor(item.Font, item.Text) : nullptr;
   if (item.Kind != ikText || !item.AutoSized)
     return;
-  const QFontMetrics metrics(FontOf(item.Font));
-  const QRect needed = metrics.boundingRect(0, 0, 2000, 2000, Alignment(item) | Qt::TextExpandTabs, item.Text);
-  item.Rect.setSize(needed.size());
+  if (!shown) {
+    const QFontMetrics metrics(FontOf(item.Font));
+    item.Rect.setSize(metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
+    return;
+  }
+  item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
 }
 
 TSceneItem& TScene::Change(TItem item) {
@@ -124,7 +153,7 @@ void TScene::SetText(TItem item, const QString& text) {
     return;
   TSceneItem& entry = Change(item);
   entry.Text = text;
-  Fit(entry);
+  Fit(item);
   if (entry.Visible)
     update(entry.Rect);
   if (entry.AccessibleName.isEmpty())
@@ -136,7 +165,7 @@ void TScene::SetFont(TItem item, TFontRole font) {
     return;
   TSceneItem& entry = Change(item);
   entry.Font = font;
-  Fit(entry);
+  Fit(item);
   if (entry.Visible)
     update(entry.Rect);
 }
@@ -181,40 +210,63 @@ void TScene::React(TItem item) {
 
 // Each item is drawn as a control of its own would draw itself: clipped to its
 // rectangle, from a fresh pen and brush.
-void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
-  painter.setClipRect(item.Rect);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(item.Pen, 1));
-  painter.setBrush(item.Brush);
-  const QRect r = item.Rect.adjusted(0, 0, -1, -1);
+void TScene::Draw(QPainter& painter, TItem index) const {
+  const TSceneItem& item = FItems[index];
   switch (item.Kind) {
   case ikRectangle:
-    painter.drawRect(r);
-    break;
+    painter.setClipping(false);
+    DrawRectangle(painter, item);
+    return;
   case ikRoundSquare:
-    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item.Rect.size(), devicePixelRatioF(), item.Pen, item.Brush));
-    break;
-  case ikTriangle:
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
-    break;
-  case ikText:
-    painter.setFont(FontOf(item.Font));
-    painter.drawText(item.Rect, Alignment(item), item.Text);
-    break;
-  case ikPicture:
-    painter.drawImage(item.Rect.topLeft(), FPicture);
+    painter.setClipping(false);
+    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item));
+    return;
+  default:
     break;
   }
+  painter.setClipRect(item.Rect);
+  painter.setRenderHint(QPainter::Antialiasing, item.Kind == ikTriangle);
+  if (item.Kind == ikTriangle) {
+    const QRect r = item.Rect.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(item.Pen, 1));
+    painter.setBrush(item.Brush);
+    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+  } else if (item.Kind == ikPicture) {
+    painter.drawImage(item.Rect.topLeft(), FPicture);
+  } else if (const TTextRun* run = FRuns[index].get()) {
+    painter.setPen(QPen(item.Pen, 1));
+    run->Draw(painter, QRectF(item.Rect), item.Centred);
+  }
+}
+
+const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
+  const qreal ratio = devicePixelRatioF();
+  for (const TRoundSquare& made : FRoundSquares)
+    if (made.Size == item.Rect.size() && made.Ratio == ratio && made.Pen == item.Pen && made.Brush == item.Brush)
+      return made.Pixmap;
+  FRoundSquares.push_back({item.Rect.size(), ratio, item.Pen, item.Brush,
+                           DrawRoundSquare(item.Rect.size(), ratio, item.Pen, item.Brush)});
+  return FRoundSquares.back().Pixmap;
 }
 
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
-  for (const TSceneItem& item : FItems)
-    if (item.Visible && dirty.intersects(item.Rect))
-      Draw(painter, item);
+  for (TItem i = 0; i < Count(); ++i)
+    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect))
+      Draw(painter, i);
   emit painted();
+}
+
+// The runs were shaped in the old font.
+void TScene::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange)
+    return;
+  FRunsByText.clear();
+  for (TItem i = 0; i < Count(); ++i)
+    Fit(i);
+  update();
 }
 
 void TScene::mousePressEvent(QMouseEvent* event) {

@@ -9,12 +9,18 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
+
+class TTextRun;
 
 enum TItemKind { ikRectangle, ikRoundSquare, ikTriangle, ikText, ikPicture };
 
@@ -86,15 +92,31 @@ signals:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  // A text laid out once in one font role; every item showing it shares it.
+  using TRunKey = std::pair<int, QString>;
+  struct TRoundSquare {
+    QSize Size;
+    qreal Ratio;
+    QColor Pen;
+    QColor Brush;
+    QPixmap Pixmap;
+  };
+
   TSceneItem& Change(TItem item);
-  void Fit(TSceneItem& item) const;
-  void Draw(class QPainter& painter, const TSceneItem& item) const;
+  void Fit(TItem item);
+  void Draw(class QPainter& painter, TItem item) const;
+  std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
+  const QPixmap& RoundSquare(const TSceneItem& item) const;
 
   std::vector<TSceneItem> FItems;
+  std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
+  std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
+  mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   QImage FPicture;
   TItem FPressed = -1;
 };
