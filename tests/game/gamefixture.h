@@ -48,10 +48,10 @@ inline std::string StateOf(const TGame& game) {
          std::to_string(game.Positions()[i]) + " ";
   s += "\ntasks";
   for (const TTask& task : game.Tasks())
-    s += " " + TaskText(task);
+    s.append(" ").append(TaskText(task));
   s += "\nmarks";
   for (const TStrikeMark& mark : game.Marks())
-    s += " " + std::to_string(mark.Cell) + ":" + std::to_string(mark.Player);
+    s.append(" ").append(std::to_string(mark.Cell)).append(":").append(std::to_string(mark.Player));
   return s;
 }
 
