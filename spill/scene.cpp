@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPolygon>
@@ -43,6 +44,41 @@ QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QCo
 
 int Alignment(const TSceneItem& item) {
   return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// How far the halo of a text reaches beyond the outline of its letters.
+constexpr qreal HaloReach = 2.5;
+
+// A text with a halo, drawn once into a picture of its own (clear round the
+// halo) and then copied: the same pixels however much of the scene is repainted.
+QPixmap HaloText(const TSceneItem& item, const QFont& font, qreal ratio) {
+  const QString key = QStringLiteral("TScene halo %1x%2 %3 %4 %5 %6 %7")
+                          .arg(item.Rect.width())
+                          .arg(item.Rect.height())
+                          .arg(ratio)
+                          .arg(item.Pen.rgba())
+                          .arg(item.Halo.rgba())
+                          .arg(font.key(), item.Text);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap))
+    return pixmap;
+  pixmap = QPixmap(item.Rect.size() * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setFont(font);
+  const QRect r(QPoint(0, 0), item.Rect.size());
+  const QRect line = painter.boundingRect(r, Alignment(item), item.Text);
+  QPainterPath letters;
+  letters.addText(QPointF(line.left(), line.top() + painter.fontMetrics().ascent()), font, item.Text);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.strokePath(letters, QPen(item.Halo, 2 * HaloReach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(letters, item.Halo);
+  painter.setPen(item.Pen);
+  painter.drawText(r, Alignment(item), item.Text);
+  painter.end();
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
 }
 
 } // namespace
@@ -199,6 +235,10 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
     painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
     break;
   case ikText:
+    if (item.Halo.isValid()) {
+      painter.drawPixmap(item.Rect.topLeft(), HaloText(item, FontOf(item.Font), devicePixelRatioF()));
+      break;
+    }
     painter.setFont(FontOf(item.Font));
     painter.drawText(item.Rect, Alignment(item), item.Text);
     break;

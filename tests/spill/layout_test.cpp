@@ -168,7 +168,8 @@ private slots:
   void stacking() {
     QVERIFY(StackIndex("Shape1") < StackIndex("shField1"));
     QVERIFY(StackIndex("shField30") < StackIndex("TaskText1"));
-    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1"));
+    QVERIFY(StackIndex("shField30") < StackIndex("shPlayer1"));
+    QVERIFY(StackIndex("shPlayer4") < StackIndex("TaskText1")); // a task is read over the pawns on its tile
     QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
     QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
   }
