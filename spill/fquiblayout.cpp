@@ -5,6 +5,7 @@
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
+#include "menubarstyle.h"
 #include "nameedit.h"
 #include "scene.h"
 
@@ -254,6 +255,7 @@ void TfQuib::BuildResultGrid(QWidget*) {
 void TfQuib::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mMenu"));
+  TMenuBarStyle::Install(bar, MenuBarHeight);
   QMenu* game = bar->addMenu(QStringLiteral("Spill"));
   game->setObjectName(QStringLiteral("mGame"));
   mGameNew = AddItem(game, "mGameNew", "Neit Spill");

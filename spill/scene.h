@@ -34,7 +34,7 @@ struct TSceneItem {
   TFontRole Font = frDefault;
   bool Centred = false;   // text centred in Rect, else left and vertically centred
   bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
-  QColor Halo;            // a text: a band of this colour round its letters, over what lies below; invalid: none
+  QColor Halo; // a text: a band of this colour round its letters, over what lies below; invalid: none
   bool Visible = true;
   QString Name;           // the control it stands for, e.g. "shField1"
   TItemAccess Access = iaNone;

@@ -7,7 +7,7 @@
 # screen or clicking.
 
 # Window size below the menu bar.
-readonly client_width=1382 client_height=567
+readonly client_width=1382 client_height=567 menu_height=25
 # Inside the silver board, left of the first column of fields.
 readonly board_x=8 board_y=300
 # Inside pawn 1's triangle on field f: x = pawn_x + 82·f (top row of the path).
@@ -85,11 +85,11 @@ find_window() {
   echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px)"
 }
 
-# Checks the window's size: 1382 wide, 567 high plus a menu bar of a plausible height.
+# Checks the window's size: 1382 wide, 567 high plus the 25 px menu bar.
 check_geometry() {
   [ "$win_w" -eq "$client_width" ] || fail "window is $win_w px wide, not $client_width"
-  [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] ||
-    fail "window is $win_h px high: not $client_height plus a menu bar"
+  [ "$menu" -eq "$menu_height" ] ||
+    fail "window is $win_h px high: not $client_height plus a menu bar of $menu_height px"
 }
 
 # Takes a screenshot of the whole screen into $screen.

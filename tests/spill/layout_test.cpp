@@ -91,6 +91,7 @@ private slots:
     QCOMPARE(Window->objectName(), QStringLiteral("fQuib"));
     QCOMPARE(Window->windowTitle(), QStringLiteral("Mondakuru"));
     QCOMPARE(Window->centralWidget()->size(), QSize(1382, 567));
+    QCOMPARE(Window->size(), QSize(1382, 592)); // with the menu bar
     QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Window->font().pixelSize(), 17);

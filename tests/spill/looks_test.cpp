@@ -97,7 +97,9 @@ class TLooksTest : public QObject, TScriptedWindow {
     painter.end();
     const QImage full = Painted();
     const QImage shot = full.copy(task.Rect).convertToFormat(QImage::Format_RGB32);
-    auto Ink = [&](int x, int y) { return bare.rect().contains(x, y) && Distance(bare.pixelColor(x, y), tile) > 60; };
+    auto Ink = [&](int x, int y) {
+      return bare.rect().contains(x, y) && Distance(bare.pixelColor(x, y), tile) > 60;
+    };
     int near = 0, changed = 0;
     for (int y = 0; y < bare.height(); ++y)
       for (int x = 0; x < bare.width(); ++x) {
@@ -107,7 +109,9 @@ class TLooksTest : public QObject, TScriptedWindow {
         changed += Distance(shot.pixelColor(x, y), bare.pixelColor(x, y)) > 30;
       }
     QVERIFY2(near > 100, qPrintable(task.Text));
-    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 of %2 pixels of \"%3\" covered").arg(changed).arg(near).arg(task.Text)));
+    QVERIFY2(changed == 0,
+             qPrintable(
+                 QStringLiteral("%1 of %2 pixels of \"%3\" covered").arg(changed).arg(near).arg(task.Text)));
     for (int p = 0; p < MaxPlayers; ++p) {
       const TSceneItem& pawn = Numbered("shPlayer", p);
       QVERIFY(pawn.Visible && task.Rect.intersects(pawn.Rect));
@@ -115,7 +119,8 @@ class TLooksTest : public QObject, TScriptedWindow {
       for (int y = pawn.Rect.top(); y <= pawn.Rect.bottom(); ++y)
         for (int x = pawn.Rect.left(); x <= pawn.Rect.right(); ++x)
           shown += full.pixelColor(x, y) == pawn.Brush;
-      QVERIFY2(shown > PawnWidth * PawnHeight / 4, qPrintable(QStringLiteral("pawn %1: %2 px").arg(p + 1).arg(shown)));
+      QVERIFY2(shown > PawnWidth * PawnHeight / 4,
+               qPrintable(QStringLiteral("pawn %1: %2 px").arg(p + 1).arg(shown)));
     }
   }
 
