@@ -1,12 +1,12 @@
 #include "scene.h"
 
+#include "halotext.h"
 #include "sceneaccessible.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPolygon>
@@ -44,41 +44,6 @@ QPixmap RoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QCo
 
 int Alignment(const TSceneItem& item) {
   return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-// How far the halo of a text reaches beyond the outline of its letters.
-constexpr qreal HaloReach = 2.5;
-
-// A text with a halo, drawn once into a picture of its own (clear round the
-// halo) and then copied: the same pixels however much of the scene is repainted.
-QPixmap HaloText(const TSceneItem& item, const QFont& font, qreal ratio) {
-  const QString key = QStringLiteral("TScene halo %1x%2 %3 %4 %5 %6 %7")
-                          .arg(item.Rect.width())
-                          .arg(item.Rect.height())
-                          .arg(ratio)
-                          .arg(item.Pen.rgba())
-                          .arg(item.Halo.rgba())
-                          .arg(font.key(), item.Text);
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
-  pixmap = QPixmap(item.Rect.size() * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setFont(font);
-  const QRect r(QPoint(0, 0), item.Rect.size());
-  const QRect line = painter.boundingRect(r, Alignment(item), item.Text);
-  QPainterPath letters;
-  letters.addText(QPointF(line.left(), line.top() + painter.fontMetrics().ascent()), font, item.Text);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.strokePath(letters, QPen(item.Halo, 2 * HaloReach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.fillPath(letters, item.Halo);
-  painter.setPen(item.Pen);
-  painter.drawText(r, Alignment(item), item.Text);
-  painter.end();
-  QPixmapCache::insert(key, pixmap);
-  return pixmap;
 }
 
 } // namespace
@@ -215,9 +180,22 @@ void TScene::React(TItem item) {
     emit pressed(entry.Tag);
 }
 
+// Whether a visible item below the text covers part of its rectangle (a pawn
+// on its tile does; the tile and the board, which hold it whole, do not).
+bool TScene::Crowded(TItem text) const {
+  const QRect r = FItems[text].Rect;
+  for (TItem i = 0; i < text; ++i) {
+    const TSceneItem& below = FItems[i];
+    if (below.Visible && below.Rect.intersects(r) && !below.Rect.contains(r))
+      return true;
+  }
+  return false;
+}
+
 // Each item is drawn as a control of its own would draw itself: clipped to its
 // rectangle, from a fresh pen and brush.
-void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
+void TScene::Draw(QPainter& painter, TItem index) const {
+  const TSceneItem& item = FItems[index];
   painter.setClipRect(item.Rect);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(item.Pen, 1));
@@ -235,8 +213,10 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
     painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
     break;
   case ikText:
-    if (item.Halo.isValid()) {
-      painter.drawPixmap(item.Rect.topLeft(), HaloText(item, FontOf(item.Font), devicePixelRatioF()));
+    if (item.Halo.isValid() && Crowded(index)) {
+      painter.drawPixmap(item.Rect.topLeft(),
+                         HaloText(item.Text, item.Rect.size(), Alignment(item), FontOf(item.Font), item.Pen,
+                                  item.Halo, devicePixelRatioF()));
       break;
     }
     painter.setFont(FontOf(item.Font));
@@ -251,9 +231,9 @@ void TScene::Draw(QPainter& painter, const TSceneItem& item) const {
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
-  for (const TSceneItem& item : FItems)
-    if (item.Visible && dirty.intersects(item.Rect))
-      Draw(painter, item);
+  for (TItem i = 0; i < Count(); ++i)
+    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect))
+      Draw(painter, i);
   emit painted();
 }
 

@@ -34,7 +34,8 @@ struct TSceneItem {
   TFontRole Font = frDefault;
   bool Centred = false;   // text centred in Rect, else left and vertically centred
   bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
-  QColor Halo; // a text: a band of this colour round its letters, over what lies below; invalid: none
+  QColor Halo;            // a text: a band of this colour round its letters over items below that cover
+                          // part of its rectangle (invalid: none)
   bool Visible = true;
   QString Name;           // the control it stands for, e.g. "shField1"
   TItemAccess Access = iaNone;
@@ -93,7 +94,8 @@ protected:
 private:
   TSceneItem& Change(TItem item);
   void Fit(TSceneItem& item) const;
-  void Draw(class QPainter& painter, const TSceneItem& item) const;
+  bool Crowded(TItem text) const;
+  void Draw(class QPainter& painter, TItem item) const;
 
   std::vector<TSceneItem> FItems;
   QImage FPicture;
