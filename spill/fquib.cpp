@@ -90,7 +90,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   tiQuib->setInterval(DiceInterval);
   tiQuib->setTimerType(Qt::PreciseTimer);
 
-  resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+  resize(ClientWidth, ClientHeight + MenuBarHeight);
   move(WindowLeft, WindowTop);
   FormCreate(std::move(random));
 }

@@ -5,6 +5,7 @@
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
+#include "menubarstyle.h"
 #include "nameedit.h"
 #include "scene.h"
 
@@ -127,7 +128,7 @@ void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, 
 
 } // namespace
 
-// The scene's items in paint order: board, tiles, task texts, pawns,
+// The scene's items in paint order: board, tiles, pawns, task texts,
 // captions, swatches, cell squares, strike bars, cell values, die.
 void TfQuib::BuildLayout(QWidget* client) {
   Scene = new TScene(client);
@@ -151,6 +152,16 @@ void TfQuib::BuildBoard(QWidget* client) {
     const bool plain = f == StartField || f == GoalField;
     FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white));
   }
+  for (int p = 0; p < MaxPlayers; ++p) {
+    const TRect start = FieldRect(StartField);
+    const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
+    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
+    pawn.Visible = p < InitialPlayerCount;
+    PawnShapes[p] = Scene->Add(pawn);
+  }
+  // The task texts lie over the pawns, each letter in a halo of its tile's
+  // colour: with four pawns on its tile the task can still be read, and the
+  // pawns show round it.
   const QColor text = client->palette().color(QPalette::WindowText);
   for (int f = 0; f < FieldCount; ++f) {
     TSceneItem task;
@@ -159,15 +170,9 @@ void TfQuib::BuildBoard(QWidget* client) {
     task.Rect = QRectOf(TaskTextRect(f));
     task.Pen = text;
     task.Centred = true;
+    task.Halo = Scene->Item(FieldShapes[f]).Brush;
     task.Access = iaText;
     TaskTexts[f] = Scene->Add(task);
-  }
-  for (int p = 0; p < MaxPlayers; ++p) {
-    const TRect start = FieldRect(StartField);
-    const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
-    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
-    pawn.Visible = p < InitialPlayerCount;
-    PawnShapes[p] = Scene->Add(pawn);
   }
 }
 
@@ -250,6 +255,7 @@ void TfQuib::BuildResultGrid(QWidget*) {
 void TfQuib::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mMenu"));
+  TMenuBarStyle::Install(bar, MenuBarHeight);
   QMenu* game = bar->addMenu(QStringLiteral("Spill"));
   game->setObjectName(QStringLiteral("mGame"));
   mGameNew = AddItem(game, "mGameNew", "Neit Spill");

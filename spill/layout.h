@@ -19,6 +19,7 @@ struct TOffset {
 
 constexpr int ClientWidth = 1382;
 constexpr int ClientHeight = 567;
+constexpr int MenuBarHeight = 25; // the window is 592 high with its menu bar
 constexpr int WindowLeft = 23;
 constexpr int WindowTop = 52;
 constexpr int AutoSize = -1;

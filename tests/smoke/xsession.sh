@@ -8,7 +8,7 @@
 
 # Window size below the menu bar.
 source "$(dirname "${BASH_SOURCE[0]}")/../common/clientsize.sh"
-readonly client_width=$CLIENT_WIDTH client_height=$CLIENT_HEIGHT
+readonly client_width=$CLIENT_WIDTH client_height=$CLIENT_HEIGHT menu_height=$MENU_HEIGHT
 # Inside the silver board, left of the first column of fields.
 readonly board_x=8 board_y=300
 # Inside pawn 1's triangle on field f: x = pawn_x + 82·f (top row of the path).
@@ -86,12 +86,11 @@ find_window() {
   echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px)"
 }
 
-# Checks the window's size: the client width, the client height plus a menu bar
-# of a plausible height.
+# Checks the window's size: the client width, the client height plus the menu bar.
 check_geometry() {
   [ "$win_w" -eq "$client_width" ] || fail "window is $win_w px wide, not $client_width"
-  [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] ||
-    fail "window is $win_h px high: not $client_height plus a menu bar"
+  [ "$menu" -eq "$menu_height" ] ||
+    fail "window is $win_h px high: not $client_height plus a menu bar of $menu_height px"
 }
 
 # Takes a screenshot of the whole screen into $screen.

@@ -1,7 +1,8 @@
 // Every text the program can put into a control of fixed size fits it, in the
 // font the program really uses: the font is installed as main does, the widths
 // come from the controls and their style, the texts are every one the rules
-// can show there.
+// can show there. A caption that sizes itself fits the room up to the next
+// control on its right; the menu titles fit the 25 px menu bar.
 #include "appfont.h"
 #include "colorbox.h"
 #include "layout.h"
@@ -9,11 +10,15 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -82,6 +87,28 @@ std::vector<QString> Tasks(const char* suffix) {
   return tasks;
 }
 
+std::vector<QString> RoundCaptions() {
+  std::vector<QString> captions = {QStringLiteral("Ronn.")};
+  for (int p = 1; p <= MaxPlayers; ++p)
+    captions.push_back(QStringLiteral("Ronn 99: SPILLER %1").arg(p));
+  return captions;
+}
+
+// Pixels of the rectangle darker than the background: the letters.
+int Ink(const QImage& image, const QRect& r, QColor background, int* top = nullptr, int* bottom = nullptr) {
+  int ink = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (background.lightness() - image.pixelColor(x, y).lightness() > 60) {
+        ++ink;
+        if (top && bottom) {
+          *top = std::min(*top, y);
+          *bottom = std::max(*bottom, y);
+        }
+      }
+  return ink;
+}
+
 // One control and every text it can show; Room is the width the text may take.
 struct TFitCase {
   QString Control;
@@ -101,6 +128,62 @@ class TFitTest : public QObject, TScriptedWindow {
   TFitCase Edit(const char* name, std::vector<QString> texts) {
     auto* edit = Control<QLineEdit>(name);
     return {QString::fromLatin1(name), edit->font(), EditRoom(edit), edit->height(), std::move(texts)};
+  }
+
+  // A caption the scene draws, in the font of a role (plain, or bold when its
+  // step is highlighted), with the room up to the next control on its right.
+  TFitCase Caption(const char* name, TFontRole role, int room, std::vector<QString> texts = {}) {
+    const TSceneItem& item = Drawn(*Window, QString::fromLatin1(name));
+    if (texts.empty())
+      texts = {item.Text};
+    const QFont font = SceneOf(*Window)->FontOf(role);
+    return {QString::fromLatin1(name) + (font.bold() ? QStringLiteral(" bold") : QString()), font, room,
+            item.Rect.height(), std::move(texts)};
+  }
+
+  std::vector<TFitCase> CaptionCases() {
+    const int stepRoom = Entry("edMove").Rect.Width; // the column of the step boxes
+    std::vector<TFitCase> cases;
+    for (const char* step : StepLabelNames)
+      for (TFontRole role : {frDefault, frBold})
+        cases.push_back(Caption(step, role, stepRoom));
+    auto* colours = Control<QLabel>("laColors");
+    cases.push_back({QStringLiteral("laColors"),
+                     colours->font(),
+                     ColorBoxRect.Left - Entry("laColors").Rect.Left,
+                     colours->sizeHint().height(),
+                     {colours->text()}});
+    cases.push_back(
+        Caption("laPlayer", frRoundCaption, ClientWidth - Entry("laPlayer").Rect.Left, RoundCaptions()));
+    cases.push_back(Caption("Label1", frUnderlined, NameColumn.Left - Entry("Label1").Rect.Left));
+    cases.push_back(Caption("Label2", frUnderlined, Entry("Label3").Rect.Left - Entry("Label2").Rect.Left));
+    cases.push_back(Caption("Label3", frUnderlined, Entry("laPlayer").Rect.Left - Entry("Label3").Rect.Left));
+    return cases;
+  }
+
+  // The texts of the case that do not fit, each with its measure.
+  static QStringList Misfits(const TFitCase& c) {
+    const QFontMetrics metrics(c.Font);
+    QStringList misfits;
+    for (const QString& text : c.Texts) {
+      const int width = metrics.horizontalAdvance(text);
+      const int ink = metrics.tightBoundingRect(text).height();
+      if (width > c.Room || ink > c.Height)
+        misfits << QStringLiteral("%1: \"%2\" is %3 px, room %4 px; ink %5 px high, control %6")
+                       .arg(c.Control, text)
+                       .arg(width)
+                       .arg(c.Room)
+                       .arg(ink)
+                       .arg(c.Height);
+    }
+    return misfits;
+  }
+
+  std::vector<TFitCase> AllCases() {
+    std::vector<TFitCase> cases = Cases();
+    for (TFitCase& c : CaptionCases())
+      cases.push_back(std::move(c));
+    return cases;
   }
 
   std::vector<TFitCase> Cases() {
@@ -157,19 +240,67 @@ private slots:
   }
 
   void everyTextFitsItsControl() {
-    for (const TFitCase& c : Cases()) {
-      const QFontMetrics metrics(c.Font);
-      for (const QString& text : c.Texts) {
-        const int width = metrics.horizontalAdvance(text);
-        const int ink = metrics.tightBoundingRect(text).height();
-        const QString what = QStringLiteral("%1: \"%2\" is %3 px, room %4 px; ink %5 px high, control %6")
-                                 .arg(c.Control, text)
-                                 .arg(width)
-                                 .arg(c.Room)
-                                 .arg(ink)
-                                 .arg(c.Height);
-        QVERIFY2(width <= c.Room && ink <= c.Height, qPrintable(what));
-      }
+    for (const TFitCase& c : AllCases()) {
+      const QStringList misfits = Misfits(c);
+      QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+    }
+  }
+
+  // The measure is sharp: in a wider font of the same size, DejaVu Sans (the
+  // usual desktop font), the longest move-back text is cut.
+  void aWiderFontIsCaught() {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+      QSKIP("DejaVu Sans is not installed");
+    QStringList misfits;
+    for (TFitCase c : AllCases()) {
+      c.Font.setFamilies({QStringLiteral("DejaVu Sans")});
+      misfits << Misfits(c);
+    }
+    QVERIFY2(misfits.join(QLatin1Char('\n'))
+                 .contains(QString::fromUtf8("edMoveBack: \"Op d'Feld vu virdrun zréckréckelen\" is ")),
+             qPrintable(misfits.join(QLatin1Char('\n'))));
+  }
+
+  // The window is 592 px high with its 25 px menu bar, and each title is
+  // shown in the bar whole: as many letter pixels as drawn unclipped, none on
+  // the first or last row of its place in the bar.
+  void menuTitlesFitTheBar() {
+    QMenuBar* bar = Window->menuBar();
+    QCOMPARE(Window->size(), QSize(ClientWidth, 592));
+    QCOMPARE(bar->height(), MenuBarHeight);
+    QCOMPARE(Window->centralWidget()->geometry(), QRect(0, MenuBarHeight, ClientWidth, ClientHeight));
+    const QImage shot = bar->grab().toImage();
+    const QColor background = shot.pixelColor(bar->width() - 2, bar->height() / 2);
+    const QStringList titles = {QStringLiteral("Spill"), QStringLiteral("Astellungen"),
+                                QString::fromUtf8("Hëllef")};
+    QCOMPARE(bar->actions().size(), titles.size());
+    for (QMenu* menu : bar->findChildren<QMenu*>()) // the popup menus keep the program's style
+      QCOMPARE(menu->style(), QApplication::style());
+    for (int i = 0; i < titles.size(); ++i) {
+      QAction* title = bar->actions()[i];
+      QCOMPARE(title->text(), titles[i]);
+      const QRect r = bar->actionGeometry(title);
+      QVERIFY2(!r.isEmpty() && bar->rect().contains(r),
+               qPrintable(title->text())); // not behind a "more" button
+      QImage free(r.width(), 3 * r.height(), QImage::Format_RGB32);
+      free.fill(background);
+      QPainter painter(&free);
+      painter.setFont(bar->font());
+      painter.setPen(bar->palette().color(QPalette::ButtonText));
+      painter.drawText(free.rect(), Qt::AlignCenter, title->text());
+      painter.end();
+      int top = r.bottom(), bottom = r.top();
+      const int shown = Ink(shot, r, background, &top, &bottom);
+      const int whole = Ink(free, free.rect(), background);
+      const QString what = QStringLiteral("%1: %2 of %3 letter pixels, rows %4 to %5 of %6")
+                               .arg(title->text())
+                               .arg(shown)
+                               .arg(whole)
+                               .arg(top)
+                               .arg(bottom)
+                               .arg(r.height());
+      QVERIFY2(std::abs(shown - whole) <= whole / 10 && top > r.top() && bottom < r.bottom(),
+               qPrintable(what));
     }
   }
 

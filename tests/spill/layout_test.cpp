@@ -91,6 +91,7 @@ private slots:
     QCOMPARE(Window->objectName(), QStringLiteral("fQuib"));
     QCOMPARE(Window->windowTitle(), QStringLiteral("Mondakuru"));
     QCOMPARE(Window->centralWidget()->size(), QSize(1382, 567));
+    QCOMPARE(Window->size(), QSize(1382, 592)); // with the menu bar
     QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Window->font().pixelSize(), 17);
@@ -168,7 +169,8 @@ private slots:
   void stacking() {
     QVERIFY(StackIndex("Shape1") < StackIndex("shField1"));
     QVERIFY(StackIndex("shField30") < StackIndex("TaskText1"));
-    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1"));
+    QVERIFY(StackIndex("shField30") < StackIndex("shPlayer1"));
+    QVERIFY(StackIndex("shPlayer4") < StackIndex("TaskText1")); // a task is read over the pawns on its tile
     QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
     QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
   }
