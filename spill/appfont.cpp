@@ -22,6 +22,10 @@ QFont WindowFont() {
   font.setBold(false);
   font.setItalic(false);
   font.setUnderline(false);
+  // The texts are Latin and need no OpenType shaping, and unhinted glyphs
+  // load far cheaper at start-up; at 17 px and up neither shows to the eye.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
