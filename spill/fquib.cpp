@@ -133,10 +133,8 @@ void TfQuib::GatherControls() {
       StepBoxes[s]->setAccessibleName(Scene->Item(StepLabels[s]).Text);
   }
   laColors = Child<QLabel>(client, QStringLiteral("laColors"));
-  cobColors = Child<TColorBox>(client, QStringLiteral("cobColors"));
   btDice = Child<QPushButton>(client, QStringLiteral("btDice"));
   btStart = Child<QPushButton>(client, QStringLiteral("btStart"));
-  laColors->setBuddy(cobColors);
 }
 
 void TfQuib::ConnectEvents() {
@@ -150,7 +148,6 @@ void TfQuib::ConnectEvents() {
     connect(NameEdits[p], &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
     connect(PlayerItems[p], &QAction::triggered, this, [this, p] { mOptionsPlayersClick(p + 1); });
   }
-  connect(cobColors, &QComboBox::activated, this, [this](int index) { cobColorsChange(index); });
   connect(mGameNew, &QAction::triggered, this, [this] { mGameNewClick(); });
   connect(mGameExit, &QAction::triggered, this, [this] { mGameExitClick(); });
   for (int r = 0; r < static_cast<int>(MistakeItems.size()); ++r)
@@ -161,15 +158,15 @@ void TfQuib::ConnectEvents() {
   connect(mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(); });
 }
 
-// Tab goes from Start through the name boxes and the colour picker to the dice button.
+// Tab goes from Start through the name boxes (and the colour picker, once it
+// is made) to the dice button.
 void TfQuib::SetFocusOrder() {
   QWidget* previous = btStart;
   for (TNameEdit* name : NameEdits) {
     setTabOrder(previous, name);
     previous = name;
   }
-  setTabOrder(previous, cobColors);
-  setTabOrder(cobColors, btDice);
+  setTabOrder(previous, btDice);
   btStart->setFocus();
 }
 

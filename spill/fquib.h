@@ -91,6 +91,7 @@ private:
   void BuildTextControls(QWidget* client);
   void BuildResultGrid(QWidget* client);
   void BuildMenu();
+  TColorBox* ColorPicker();
   void FormCreate(std::function<int(int)> random);
   void GatherControls();
   void ConnectEvents();
@@ -126,7 +127,7 @@ private:
   TItem laPlayer = -1;
   TItem imDice = -1;
   QLabel* laColors = nullptr;
-  TColorBox* cobColors = nullptr;
+  TColorBox* cobColors = nullptr; // made when it is first shown
   QPushButton* btDice = nullptr;
   QPushButton* btStart = nullptr;
   QTimer* tiQuib = nullptr;

@@ -220,9 +220,20 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
       name->hide();
     }
   }
-  auto* colors = new TColorBox(ColorItemHeight, client);
-  Place(colors, QStringLiteral("cobColors"), ColorBoxRect);
-  colors->hide();
+}
+
+// The picker is hidden until a player first chooses a colour, and many games
+// never show it: it is made then, and stays.
+TColorBox* TfQuib::ColorPicker() {
+  if (cobColors)
+    return cobColors;
+  cobColors = new TColorBox(ColorItemHeight, centralWidget());
+  Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
+  laColors->setBuddy(cobColors);
+  connect(cobColors, &QComboBox::activated, this, [this](int index) { cobColorsChange(index); });
+  setTabOrder(NameEdits.back(), cobColors);
+  setTabOrder(cobColors, btDice);
+  return cobColors;
 }
 
 void TfQuib::BuildResultGrid(QWidget*) {

@@ -170,14 +170,16 @@ void TfQuib::HideMarks() {
 
 void TfQuib::ShowColorPicker(TColor color) {
   laColors->show();
-  cobColors->show();
-  const QSignalBlocker quiet(cobColors);
-  cobColors->setCurrentIndex(TColorBox::IndexOf(color));
+  TColorBox* picker = ColorPicker();
+  picker->show();
+  const QSignalBlocker quiet(picker);
+  picker->setCurrentIndex(TColorBox::IndexOf(color));
 }
 
 void TfQuib::HideColorPicker() {
   laColors->hide();
-  cobColors->hide();
+  if (cobColors)
+    cobColors->hide();
 }
 
 void TfQuib::SetSwatchColor(int player, TColor color) {

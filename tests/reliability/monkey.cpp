@@ -225,8 +225,8 @@ std::string TMonkey::Type() {
 }
 
 std::string TMonkey::Pick() {
-  auto* box = static_cast<QComboBox*>(FProbe->Picker);
-  if (!box->isVisibleTo(FProbe->Client))
+  QComboBox* box = FProbe->Picker();
+  if (!box || !box->isVisibleTo(FProbe->Client))
     return "no pick (picker hidden)";
   if (Below(2)) {
     QTest::keyClick(box, Below(2) ? Qt::Key_Down : Qt::Key_Up);

@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,8 +50,7 @@ TWindowProbe::TWindowProbe(TfQuib& window)
       OptionsMenu(Named<QMenu>(&window, QStringLiteral("mOptions"))->menuAction()),
       Start(Named<QPushButton>(&window, QStringLiteral("btStart"))),
       Dice(Named<QPushButton>(&window, QStringLiteral("btDice"))),
-      Timer(Named<QTimer>(&window, QStringLiteral("tiQuib"))),
-      Picker(Named<QWidget>(&window, QStringLiteral("cobColors"))) {
+      Timer(Named<QTimer>(&window, QStringLiteral("tiQuib"))) {
   Scene = Named<TScene>(&window, QStringLiteral("scene"));
   Fill(*Scene, Pawns, "shPlayer");
   Fill(*Scene, Swatches, "shColor");
@@ -68,6 +68,10 @@ TWindowProbe::TWindowProbe(TfQuib& window)
   static_assert(ArrivalItemNames.size() == ArrivalRuleCount);
   for (int r = 0; r < ArrivalRuleCount; ++r)
     ArrivalItems[r] = Named<QAction>(&window, QString::fromLatin1(ArrivalItemNames[r]));
+}
+
+QComboBox* TWindowProbe::Picker() const {
+  return Window.findChild<QComboBox*>(QStringLiteral("cobColors"));
 }
 
 std::string TWindowProbe::PawnFault() const {
@@ -147,7 +151,7 @@ std::string TWindowProbe::TurnFault(bool weiderDue) const {
   if (Timer->isActive() != (p == tpRolling))
     return std::string("the die timer ") + (Timer->isActive() ? "runs" : "is stopped") + " in phase " +
            Num(p);
-  if (Picker->isVisibleTo(Client) && p != tpSetup)
+  if (const QComboBox* picker = Picker(); picker && picker->isVisibleTo(Client) && p != tpSetup)
     return "the colour picker is open during a game";
   const std::string round = "Ronn " + Num(g.Round()) + ": " + AsciiUpper(g.PlayerNames()[g.CurrentPlayer()]);
   if ((rolling || p == tpAwaitAnswer) && Drawn(RoundCaption).Text.toStdString() != round)

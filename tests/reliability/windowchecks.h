@@ -8,6 +8,7 @@
 #include <string>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +40,8 @@ public:
   QPushButton* Dice;
   QTimer* Timer;
   TItem RoundCaption = -1;
-  QWidget* Picker;
+  // The colour picker, or null before the window first shows it.
+  QComboBox* Picker() const;
 
 private:
   const TSceneItem& Drawn(TItem item) const { return Scene->Item(item); }

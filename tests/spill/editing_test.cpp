@@ -173,13 +173,13 @@ private slots:
   }
 
   void onlyTheUsersPicksCount() {
+    PressItem(*Window, Swatch(1), Qt::LeftButton);
     QCOMPARE(Picker()->count(), 20);
     for (int i = 0; i < 20; ++i)
       QCOMPARE(Picker()->itemText(i), QString::fromLatin1(ColorNames[i]));
     QVERIFY(!Picker()->isEditable());
     QCOMPARE(Picker()->itemDelegate()->sizeHint(QStyleOptionViewItem(), Picker()->model()->index(0, 0)).height(), 20);
 
-    PressItem(*Window, Swatch(1), Qt::LeftButton);
     Picker()->setCurrentIndex(10); // selections by the program are no choices
     QVERIFY(Picker()->isVisible());
     QCOMPARE(Window->Game().PlayerColors()[1], TColor(0xFF0000));

@@ -124,6 +124,11 @@ class TFitTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
   template <class T> T* Control(const char* name) { return Find<T>(*Window, QString::fromLatin1(name)); }
+  // The colour picker, which the window makes when it first shows it.
+  QComboBox* Picker() {
+    Window->ShowColorPicker(InitialColors[0]);
+    return Control<QComboBox>("cobColors");
+  }
 
   TFitCase Edit(const char* name, std::vector<QString> texts) {
     auto* edit = Control<QLineEdit>(name);
@@ -215,8 +220,7 @@ class TFitTest : public QObject, TScriptedWindow {
         {QStringLiteral("result cell"), Styled(frCell), cell.Width, cell.Height, cells},
         {QStringLiteral("title"), Styled(title.Font), title.Rect.Width, title.Rect.Height,
          {QString::fromUtf8(title.Caption)}},
-        {QStringLiteral("cobColors"), Control<QComboBox>("cobColors")->font(),
-         ComboRoom(Control<QComboBox>("cobColors")), ColorItemHeight, colours},
+        {QStringLiteral("cobColors"), Picker()->font(), ComboRoom(Picker()), ColorItemHeight, colours},
     };
   }
 
@@ -232,7 +236,7 @@ private slots:
     QCOMPARE(QFontInfo(WindowFont()).family(), family);
     QWidget* menu = Window->menuBar()->findChild<QMenu*>(QStringLiteral("mOptions"));
     const std::vector<QWidget*> widgets = {Window.get(), Window->menuBar(), menu,
-                                           Control<QComboBox>("cobColors")->view(), Control<QWidget>("edCalc")};
+                                           Picker()->view(), Control<QWidget>("edCalc")};
     for (QWidget* widget : widgets) {
       QVERIFY2(QFontInfo(widget->font()).family() == family, widget->metaObject()->className());
       QVERIFY2(widget->font().pixelSize() == 17, widget->metaObject()->className());

@@ -1,6 +1,7 @@
 // The window's fixed layout: places, sizes, fonts, stacking and focus order.
 #include "windowfixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,7 +32,7 @@ const TPlace StaticPlaces[] = {
     {"shColor4", 1035, 147, 31, 31},
     {"edName2", 873, 77, 120, 31},      {"edName4", 873, 147, 120, 31},
     {"shColor1", 1035, 42, 31, 31},     {"shColor3", 1035, 112, 31, 31},
-    {"laColors", 800, 197, -1, -1},     {"cobColors", 873, 194, 193, 26},
+    {"laColors", 800, 197, -1, -1},
     {"laPlayer", 1096, 10, -1, -1},     {"laDice", 1096, 50, -1, -1},
     {"imDice", 1096, 80, 50, 50},       {"btDice", 1282, 90, 94, 31},
     {"laMove", 1096, 150, -1, -1},      {"edMove", 1096, 180, 280, 31},
@@ -139,7 +140,7 @@ private slots:
   }
 
   void startState() {
-    for (const char* hidden : {"shPlayer3", "shPlayer4", "edPlayer3", "edName4", "shColor3", "laColors", "cobColors"})
+    for (const char* hidden : {"shPlayer3", "shPlayer4", "edPlayer3", "edName4", "shColor3", "laColors"})
       QVERIFY2(!Visible(hidden), hidden);
     for (const char* shown : {"shPlayer1", "edName2", "shColor2", "laMoveBack", "edMoveBack", "imDice"})
       QVERIFY2(Visible(shown), shown);
@@ -173,6 +174,26 @@ private slots:
     QVERIFY(StackIndex("shPlayer4") < StackIndex("TaskText1")); // a task is read over the pawns on its tile
     QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
     QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
+  }
+
+  // The picker is made when a player first chooses a colour, in its place and
+  // its turn of the focus chain, and then kept.
+  void colorPickerMadeWhenFirstShown() {
+    QVERIFY(!Control("cobColors"));
+    Window->ShowColorPicker(0xFF0000);
+    QWidget* picker = Control("cobColors");
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->geometry(), QRect(873, 194, 193, 26));
+    Control("edName2")->setFocus();
+    for (const char* next : {"cobColors", "btStart"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == Control(next), next);
+    }
+    Window->HideColorPicker();
+    QVERIFY(!picker->isVisible());
+    Window->ShowColorPicker(0x0000FF);
+    QCOMPARE(Control("cobColors"), picker);
+    QCOMPARE(Window->findChildren<QComboBox*>().size(), 1);
   }
 
   void focusOrder() {
