@@ -133,10 +133,14 @@ void BM_BuildWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWindow)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildAndPaintWindow(benchmark::State& state) { BuildAndPaint<TfQuib>(state, std::function<int(int)>{}); }
+void BM_BuildAndPaintWindow(benchmark::State& state) {
+  BuildAndPaint<TfQuib>(state, std::function<int(int)>{});
+}
 BENCHMARK(BM_BuildAndPaintWindow)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildAndPaintBareWindow(benchmark::State& state) { BuildAndPaint<TBareWindow>(state, nullptr); }
+void BM_BuildAndPaintBareWindow(benchmark::State& state) {
+  BuildAndPaint<TBareWindow>(state, nullptr);
+}
 BENCHMARK(BM_BuildAndPaintBareWindow)->Unit(benchmark::kMicrosecond);
 
 // The window reads its die pictures from ./dices: run where they are, either

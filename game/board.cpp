@@ -62,7 +62,7 @@ TTask TGame::DrawPair() {
 
 void TGame::DealBoard() {
   FTasks.fill(TTask{});
-  std::array<int, 31> perSum{}; // tasks placed per sum, index = A + B
+  std::array<int, 31> perSum{};                 // tasks placed per sum, index = A + B
   std::array<std::array<bool, 20>, 20> dealt{}; // dealt[A][B] and dealt[B][A] for every dealt task
   dealt[0][0] = true;                           // field 0 holds (0, 0)
   for (int i = 1; i < GoalField; ++i) {

@@ -10,7 +10,8 @@ namespace {
 
 std::function<int(int)> ClockSeededRandom() {
   std::random_device device;
-  const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto now =
+      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::seed_seq seed{device(), device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
   // Lemire's multiply-and-reject: exactly uniform, and cheaper than a
   // distribution object per call.
@@ -37,7 +38,9 @@ constexpr std::array<TPenalty, MistakeRuleCount> Penalties = {{
     {0, "Op d'Feld vu virdrun zréckréckelen"},
 }};
 
-std::string MoveText(int dice) { return std::to_string(dice) + (dice == 1 ? " Feld" : " Felder"); }
+std::string MoveText(int dice) {
+  return std::to_string(dice) + (dice == 1 ? " Feld" : " Felder");
+}
 
 std::string TaskText(const TTask& t) {
   return TaskCaption(t) + " = ?";
@@ -209,7 +212,8 @@ void TGame::StruckAgain(int cell, bool correct) {
     FView.SetStepLook(step, false, false);
   if (!correct)
     PassTurn();
-  FView.SetStepText(tsMoveBack, correct ? "Zréck a nach eemol wierfelen" : "Op d'Feld vu virdrun zréckréckelen");
+  FView.SetStepText(tsMoveBack,
+                    correct ? "Zréck a nach eemol wierfelen" : "Op d'Feld vu virdrun zréckréckelen");
   FView.SetMoveBackVisible(true);
   FView.SetStartButton("Weider", true);
   FPhase = tpTurnDone;

@@ -16,11 +16,17 @@ QString FieldName(int field, const QString& caption) {
   return FieldTitle(field) + QStringLiteral(": ") + caption;
 }
 
-QString PawnName(const QString& player) { return QStringLiteral("Spillfigur: ") + player; }
+QString PawnName(const QString& player) {
+  return QStringLiteral("Spillfigur: ") + player;
+}
 
-QString SwatchName(const QString& player) { return QStringLiteral("Faarf: ") + player; }
+QString SwatchName(const QString& player) {
+  return QStringLiteral("Faarf: ") + player;
+}
 
-QString DiceName(int face) { return QStringLiteral("Wierfel: %1").arg(face); }
+QString DiceName(int face) {
+  return QStringLiteral("Wierfel: %1").arg(face);
+}
 
 QString MarkName(const QString& player, int value) {
   return QString::fromUtf8("Strëch op %1: %2").arg(QString::number(value), player);

@@ -9,7 +9,8 @@ namespace {
 
 class TAccessibleAnnouncer : public QAccessibleWidget {
 public:
-  explicit TAccessibleAnnouncer(TAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  explicit TAccessibleAnnouncer(TAnnouncer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
   QString text(QAccessible::Text part) const override {
     if (part == QAccessible::Name)
       return static_cast<const TAnnouncer*>(object())->Message();
@@ -26,8 +27,9 @@ QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object
 // Each text is read as a sentence of its own.
 QString Sentence(const QString& text) {
   const QChar last = text.back();
-  return (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?')) ? text
-                                                                                          : text + QLatin1Char('.');
+  return (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?'))
+             ? text
+             : text + QLatin1Char('.');
 }
 
 } // namespace
@@ -64,8 +66,14 @@ void TAnnouncer::Flush() {
 
 void TAnnouncer::paintEvent(QPaintEvent*) {}
 
-QString StepStateText(bool highlighted) { return highlighted ? QString::fromUtf8("aktuelle Schrëtt") : QString(); }
+QString StepStateText(bool highlighted) {
+  return highlighted ? QString::fromUtf8("aktuelle Schrëtt") : QString();
+}
 
-QString TurnStateText(bool current) { return current ? QStringLiteral("ass drun") : QString(); }
+QString TurnStateText(bool current) {
+  return current ? QStringLiteral("ass drun") : QString();
+}
 
-void SetAccessibleLanguage() { QLocale::setDefault(QLocale(QLocale::Luxembourgish, QLocale::Luxembourg)); }
+void SetAccessibleLanguage() {
+  QLocale::setDefault(QLocale(QLocale::Luxembourgish, QLocale::Luxembourg));
+}

@@ -31,4 +31,6 @@ QFont WindowFont() {
 
 // A font set without a class name replaces the platform's fonts per class
 // (menus, message boxes, item views), so one call reaches them all.
-void InstallAppFont() { QApplication::setFont(WindowFont()); }
+void InstallAppFont() {
+  QApplication::setFont(WindowFont());
+}

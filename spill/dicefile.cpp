@@ -15,12 +15,9 @@ struct TFaultText {
 };
 
 constexpr TFaultText FaultTexts[] = {
-    {ffMissing, "d'Datei gëtt et net."},
-    {ffNotRegular, "et ass keng gewéinlech Datei."},
-    {ffTooLarge, "d'Bild ass ze grouss."},
-    {ffNotJpeg, "et ass kee JPEG-Bild."},
-    {ffDamaged, "d'Datei ass beschiedegt."},
-    {ffUnreadable, "d'Datei konnt net gelies ginn."},
+    {ffMissing, "d'Datei gëtt et net."},     {ffNotRegular, "et ass keng gewéinlech Datei."},
+    {ffTooLarge, "d'Bild ass ze grouss."},   {ffNotJpeg, "et ass kee JPEG-Bild."},
+    {ffDamaged, "d'Datei ass beschiedegt."}, {ffUnreadable, "d'Datei konnt net gelies ginn."},
 };
 
 TFaceFault FaultOfErrno(int error) {

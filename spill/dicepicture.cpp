@@ -29,7 +29,9 @@ constexpr std::array<TFace, 6> Faces = {{
     {6, {{{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}}},
 }};
 
-constexpr int Centre(int step) { return 12 + 13 * step; }
+constexpr int Centre(int step) {
+  return 12 + 13 * step;
+}
 
 } // namespace
 

@@ -7,4 +7,6 @@
 // Face 1 to 6.
 QImage DrawDiceFace(int face);
 // The picture the die shows until the first roll: a six.
-inline QImage StartPicture() { return DrawDiceFace(6); }
+inline QImage StartPicture() {
+  return DrawDiceFace(6);
+}

@@ -18,11 +18,11 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,8 +44,8 @@ constexpr const char* AboutText = "Mondakuru.\r\n"
 QIcon ProgramIcon() {
   QIcon icon;
   for (const TIconPixels& table : IconPixels)
-    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(table.Pixels), table.Size, table.Size,
-                                             table.Size * 4, QImage::Format_ARGB32)));
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(table.Pixels), table.Size,
+                                             table.Size, table.Size * 4, QImage::Format_ARGB32)));
   return icon;
 }
 
@@ -53,7 +53,8 @@ template <class T> T* Child(QWidget* client, const QString& name) {
   return client->findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
-template <class T, std::size_t N> void Gather(QWidget* client, std::array<T*, N>& controls, const char* prefix) {
+template <class T, std::size_t N>
+void Gather(QWidget* client, std::array<T*, N>& controls, const char* prefix) {
   for (std::size_t i = 0; i < N; ++i)
     controls[i] = Child<T>(client, QString::fromUtf8(prefix) + QString::number(i + 1));
 }
@@ -109,7 +110,9 @@ void TfQuib::SetProgramIcon() {
   QApplication::setWindowIcon(icon); // for the message boxes and the desktop
 }
 
-void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) { FHelpOpener = std::move(opener); }
+void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {
+  FHelpOpener = std::move(opener);
+}
 
 // Gathers the repeated controls, creates the model and deals the first board.
 // The task texts and strike bars are items of the scene, made with it.
@@ -143,7 +146,8 @@ void TfQuib::ConnectEvents() {
   connect(tiQuib, &QTimer::timeout, this, [this] { tiQuibTimer(); });
   connect(Scene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
   connect(Scene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
-  connect(Scene, &TScene::painted, this, &TfQuib::SetProgramIcon, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  connect(Scene, &TScene::painted, this, &TfQuib::SetProgramIcon,
+          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   for (int p = 0; p < MaxPlayers; ++p) {
     connect(NameEdits[p], &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
     connect(PlayerItems[p], &QAction::triggered, this, [this, p] { mOptionsPlayersClick(p + 1); });
@@ -241,7 +245,9 @@ void TfQuib::mGameNewClick() {
   Guarded([&] { FGame->NewGame(); });
 }
 
-void TfQuib::mGameExitClick() { close(); }
+void TfQuib::mGameExitClick() {
+  close();
+}
 
 void TfQuib::mOptionsPlayersClick(int n) {
   if (n < 1 || n > MaxPlayers)

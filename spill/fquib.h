@@ -117,9 +117,9 @@ private:
   std::array<TItem, MaxPlayers> ColorShapes{};
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
-  std::array<QString, SumCellCount> StruckBy{}; // the names of the players who struck each cell
-  std::array<TItem, TurnStepCount> StepLabels{};         // by TTurnStep
-  std::array<QLineEdit*, TurnStepCount> StepBoxes{};     // by TTurnStep; none for tsDice
+  std::array<QString, SumCellCount> StruckBy{};      // the names of the players who struck each cell
+  std::array<TItem, TurnStepCount> StepLabels{};     // by TTurnStep
+  std::array<QLineEdit*, TurnStepCount> StepBoxes{}; // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};
   std::array<QAction*, MistakeRuleCount> MistakeItems{}; // by TMistakeRule
   std::array<QAction*, ArrivalRuleCount> ArrivalItems{}; // by TArrivalRule

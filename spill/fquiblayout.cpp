@@ -39,7 +39,9 @@ constexpr TMenuEntry ArrivalItemEntries[] = {
     {"mOptionsArrivalWait", "Genau Wierfelpunkten"},
 };
 
-QString Numbered(const char* prefix, int number) { return QString::fromUtf8(prefix) + QString::number(number); }
+QString Numbered(const char* prefix, int number) {
+  return QString::fromUtf8(prefix) + QString::number(number);
+}
 
 void Place(QWidget* widget, const QString& name, const TRect& rect) {
   widget->setObjectName(name);
@@ -51,7 +53,9 @@ void Place(QWidget* widget, const QString& name, const TRect& rect) {
   }
 }
 
-QRect QRectOf(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect QRectOf(const TRect& r) {
+  return {r.Left, r.Top, r.Width, r.Height};
+}
 
 TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const QColor& brush) {
   TSceneItem item;
@@ -118,7 +122,8 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
 }
 
 template <std::size_t N>
-void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, N>& items, std::size_t checked) {
+void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, N>& items,
+              std::size_t checked) {
   for (std::size_t i = 0; i < N; ++i) {
     items[i] = AddItem(menu, entries[i].Name, entries[i].Caption);
     items[i]->setCheckable(true);
@@ -150,7 +155,8 @@ void TfQuib::BuildBoard(QWidget* client) {
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
     const bool plain = f == StartField || f == GoalField;
-    FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white));
+    FieldShapes[f] = Scene->Add(
+        Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white));
   }
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
@@ -203,13 +209,15 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::ClickFocus);
     number->setAlignment(Qt::AlignCenter);
-    Place(number, Numbered(PlayerColumn.Prefix, i + 1), {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
+    Place(number, Numbered(PlayerColumn.Prefix, i + 1),
+          {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(client);
     name->setText(QString::fromUtf8(InitialNames[i]));
     name->setAccessibleName(Numbered("Numm vum Spiller ", i + 1));
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
-    TSceneItem swatch = Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
-                              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(InitialColors[i]));
+    TSceneItem swatch =
+        Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
+              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(InitialColors[i]));
     swatch.Access = iaButton;
     swatch.Reaction = irPress;
     swatch.Tag = i;
@@ -243,7 +251,8 @@ void TfQuib::BuildResultGrid(QWidget*) {
     Scene->Add(square);
   }
   for (int m = 0; m < MarkCapacity; ++m) {
-    TSceneItem bar = Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, Qt::white);
+    TSceneItem bar =
+        Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, Qt::white);
     bar.Visible = false;
     MarkShapes[m] = Scene->Add(bar);
   }

@@ -20,9 +20,15 @@
 
 namespace {
 
-bool IsSlot(int player) { return player >= 0 && player < MaxPlayers; }
-bool IsStep(TTurnStep step) { return static_cast<int>(step) >= 0 && static_cast<int>(step) < TurnStepCount; }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+bool IsSlot(int player) {
+  return player >= 0 && player < MaxPlayers;
+}
+bool IsStep(TTurnStep step) {
+  return static_cast<int>(step) >= 0 && static_cast<int>(step) < TurnStepCount;
+}
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -109,7 +115,9 @@ void TfQuib::SetMoveBackVisible(bool visible) {
   StepBoxes[tsMoveBack]->setVisible(visible);
 }
 
-void TfQuib::SetDiceEnabled(bool enabled) { btDice->setEnabled(enabled); }
+void TfQuib::SetDiceEnabled(bool enabled) {
+  btDice->setEnabled(enabled);
+}
 
 // Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
 // read leaves the previous one and is reported after the current event.
@@ -131,14 +139,18 @@ void TfQuib::StartDiceTimer() {
     tiQuib->start();
 }
 
-void TfQuib::StopDiceTimer() { tiQuib->stop(); }
+void TfQuib::StopDiceTimer() {
+  tiQuib->stop();
+}
 
 void TfQuib::SetStartButton(const std::string& caption, bool enabled) {
   btStart->setText(Text(caption));
   btStart->setEnabled(enabled);
 }
 
-void TfQuib::SetOptionsEnabled(bool enabled) { mOptions->menuAction()->setEnabled(enabled); }
+void TfQuib::SetOptionsEnabled(bool enabled) {
+  mOptions->menuAction()->setEnabled(enabled);
+}
 
 void TfQuib::ShowMark(int index) {
   if (index < 0 || index >= MarkCapacity)

@@ -41,12 +41,15 @@ int main(int argc, char* argv[]) {
   for (int i = 2; i < argc; ++i) {
     int size = 0;
     int used = 0;
-    if (std::sscanf(argv[i], "%d=%n", &size, &used) != 1 || used == 0 || !WriteTable(out, size, argv[i] + used))
+    if (std::sscanf(argv[i], "%d=%n", &size, &used) != 1 || used == 0 ||
+        !WriteTable(out, size, argv[i] + used))
       return 1;
     list += QStringLiteral("{%1, IconPixels%1}, ").arg(size);
   }
-  std::fprintf(out, "\nstruct TIconPixels {\n  int Size;\n  const std::uint32_t* Pixels; // Size x Size, 0xAARRGGBB\n};\n"
-                    "inline constexpr std::array<TIconPixels, %d> IconPixels = {{%s}};\n",
-               argc - 2, qPrintable(list.chopped(2)));
+  std::fprintf(
+      out,
+      "\nstruct TIconPixels {\n  int Size;\n  const std::uint32_t* Pixels; // Size x Size, 0xAARRGGBB\n};\n"
+      "inline constexpr std::array<TIconPixels, %d> IconPixels = {{%s}};\n",
+      argc - 2, qPrintable(list.chopped(2)));
   return std::fclose(out) == 0 ? 0 : 1;
 }

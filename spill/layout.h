@@ -53,15 +53,21 @@ constexpr int PawnWidth = 25;
 constexpr int PawnHeight = 30;
 
 // Result cell 0..41: row c / 7, column c % 7, 40 px apart.
-constexpr TRect CellRect(int c) { return {792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36}; }
+constexpr TRect CellRect(int c) {
+  return {792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36};
+}
 
 // Strike bars: one 36 x 3 row per player inside a cell.
 constexpr int MarkWidth = 36;
 constexpr int MarkHeight = 3;
-constexpr int MarkTopOffset(int player) { return 5 + 8 * player; }
+constexpr int MarkTopOffset(int player) {
+  return 5 + 8 * player;
+}
 
 // Player panel: one row per slot.
-constexpr int PanelRowTop(int slot) { return 42 + 35 * slot; }
+constexpr int PanelRowTop(int slot) {
+  return 42 + 35 * slot;
+}
 
 // The repeated columns of the player panel.
 struct TPanelColumn {

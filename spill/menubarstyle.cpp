@@ -6,8 +6,7 @@
 
 // A fresh instance of the program's style as the base: a proxy owns its base.
 TMenuBarStyle::TMenuBarStyle(int height)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), FHeight(height) {
-}
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), FHeight(height) {}
 
 void TMenuBarStyle::Install(QMenuBar* bar, int height) {
   auto* style = new TMenuBarStyle(height);

@@ -117,7 +117,8 @@ void TScene::Fit(TItem index) {
     return;
   if (!shown) {
     const QFontMetrics metrics(FontOf(item.Font));
-    item.Rect.setSize(metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
+    item.Rect.setSize(
+        metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
     return;
   }
   item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
@@ -247,8 +248,9 @@ void TScene::Draw(QPainter& painter, TItem index) const {
   } else if (item.Kind == ikPicture) {
     painter.drawImage(item.Rect.topLeft(), FPicture);
   } else if (item.Halo.isValid() && Crowded(index)) {
-    painter.drawPixmap(item.Rect.topLeft(), HaloText(item.Text, item.Rect.size(), Alignment(item), FontOf(item.Font),
-                                                     item.Pen, item.Halo, devicePixelRatioF()));
+    painter.drawPixmap(item.Rect.topLeft(),
+                       HaloText(item.Text, item.Rect.size(), Alignment(item), FontOf(item.Font), item.Pen,
+                                item.Halo, devicePixelRatioF()));
   } else if (const TTextRun* run = FRuns[index].get()) {
     painter.setPen(QPen(item.Pen, 1));
     run->Draw(painter, QRectF(item.Rect), item.Centred);
@@ -258,7 +260,8 @@ void TScene::Draw(QPainter& painter, TItem index) const {
 const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
   const qreal ratio = devicePixelRatioF();
   for (const TRoundSquare& made : FRoundSquares)
-    if (made.Size == item.Rect.size() && made.Ratio == ratio && made.Pen == item.Pen && made.Brush == item.Brush)
+    if (made.Size == item.Rect.size() && made.Ratio == ratio && made.Pen == item.Pen &&
+        made.Brush == item.Brush)
       return made.Pixmap;
   FRoundSquares.push_back({item.Rect.size(), ratio, item.Pen, item.Brush,
                            DrawRoundSquare(item.Rect.size(), ratio, item.Pen, item.Brush)});

@@ -43,12 +43,12 @@ struct TSceneItem {
   QColor Halo;            // a text: a band of this colour round its letters over items below that cover
                           // part of its rectangle (invalid: none)
   bool Visible = true;
-  QString Name;           // the control it stands for, e.g. "shField1"
+  QString Name; // the control it stands for, e.g. "shField1"
   TItemAccess Access = iaNone;
   QString AccessibleName; // a text item without one speaks its text
   QString AccessibleDescription;
   TItemReaction Reaction = irNone;
-  int Tag = 0;            // index reported by clicked() and pressed()
+  int Tag = 0; // index reported by clicked() and pressed()
 };
 
 // An item of the scene: its index in the table, counted from 0 in paint order.

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool Perceived(const TSceneItem& item) { return item.Access != iaNone && item.Visible; }
+bool Perceived(const TSceneItem& item) {
+  return item.Access != iaNone && item.Visible;
+}
 
 QAccessible::Role RoleOf(TItemAccess access) {
   switch (access) {
@@ -29,7 +31,9 @@ public:
   bool isValid() const override { return !FScene.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return FScene ? FScene->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FScene.data()); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(FScene.data());
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -53,7 +57,9 @@ public:
     const QRect r = FScene->Item(FItem).Rect;
     return {FScene->mapToGlobal(r.topLeft()), r.size()};
   }
-  QAccessible::Role role() const override { return FScene ? RoleOf(FScene->Item(FItem).Access) : QAccessible::NoRole; }
+  QAccessible::Role role() const override {
+    return FScene ? RoleOf(FScene->Item(FItem).Access) : QAccessible::NoRole;
+  }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !FScene || !FScene->Item(FItem).Visible;
@@ -140,7 +146,9 @@ QAccessibleInterface* SceneFactory(const QString& className, QObject* object) {
 
 } // namespace
 
-void InstallAccessibleScene() { QAccessible::installFactory(SceneFactory); }
+void InstallAccessibleScene() {
+  QAccessible::installFactory(SceneFactory);
+}
 
 void NotifyItem(TScene& scene, TItem item, QAccessible::Event change) {
   if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)

@@ -11,7 +11,8 @@ constexpr qreal MeasureSquare = 2000;
 
 } // namespace
 
-TTextRun::TTextRun(const QString& text, const QFont& font, const QPaintDevice* device) : FLayout(text, font, device) {
+TTextRun::TTextRun(const QString& text, const QFont& font, const QPaintDevice* device)
+    : FLayout(text, font, device) {
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   FLayout.setTextOption(option);

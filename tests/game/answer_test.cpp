@@ -4,7 +4,8 @@
 namespace {
 
 const std::string AlreadyStruck = "ShowMessage(Talvenko|Dat Resultat ass schon durechgestrach!|mkWarning)";
-const std::string AllStruck = "ShowMessage(Talvenko|All Felder mat deem Resultat si schon durechgestrach!|mkInformation)";
+const std::string AllStruck =
+    "ShowMessage(Talvenko|All Felder mat deem Resultat si schon durechgestrach!|mkInformation)";
 const std::vector<std::string> StepsOff = {"SetStepLook(tsMove,0,0)", "SetStepLook(tsCalc,0,0)",
                                            "SetStepLook(tsResult,0,0)"};
 
@@ -58,14 +59,16 @@ TEST_P(TMistake, WrongAnswerMovesBackByTheRule) {
   const int mark = Game.MarkCount();
   View.Clear();
   Game.AnswerCell(0); // value 11: no task has this sum
-  EXPECT_EQ(View.Calls(), Join({{"SetStepText(tsResult,Falsch Äntwert)", "ShowMark(" + std::to_string(mark) + ")"},
-                                StepsOff,
-                                {"SetMoveBackVisible(1)", "SetStepLook(tsMoveBack,1,0)",
-                                 "SetStepText(tsMoveBack," + std::string(c.Text) + ")",
-                                 "PlacePawn(0," + std::to_string(c.Position) + ")", "SetStartButton(Weider,1)"}}));
+  EXPECT_EQ(View.Calls(),
+            Join({{"SetStepText(tsResult,Falsch Äntwert)", "ShowMark(" + std::to_string(mark) + ")"},
+                  StepsOff,
+                  {"SetMoveBackVisible(1)", "SetStepLook(tsMoveBack,1,0)",
+                   "SetStepText(tsMoveBack," + std::string(c.Text) + ")",
+                   "PlacePawn(0," + std::to_string(c.Position) + ")", "SetStartButton(Weider,1)"}}));
   EXPECT_EQ(Game.Positions()[0], c.Position);
   EXPECT_EQ(Game.CurrentPlayer(), 0);
-  EXPECT_EQ(Game.Round(), static_cast<int>(c.Path.size()) + 2) << "one player: every passed turn is a new round";
+  EXPECT_EQ(Game.Round(), static_cast<int>(c.Path.size()) + 2)
+      << "one player: every passed turn is a new round";
   EXPECT_EQ(Game.Phase(), tpTurnDone);
 }
 
@@ -145,13 +148,13 @@ TEST_P(TAllStruck, BoxFirstThenBackToFieldBeforeRoll) {
   const int landed = Game.Positions()[0];
   std::string inBox;
   View.OnMessage = [&](const std::string&, const std::string&, TMessageKind) {
-    inBox = "at " + std::to_string(Game.Positions()[0]) + " phase " + std::to_string(Game.Phase()) + " marks " +
-            std::to_string(Game.MarkCount()) + " last " + View.Calls().back();
+    inBox = "at " + std::to_string(Game.Positions()[0]) + " phase " + std::to_string(Game.Phase()) +
+            " marks " + std::to_string(Game.MarkCount()) + " last " + View.Calls().back();
   };
   View.Clear();
   Game.AnswerCell(4);
-  EXPECT_EQ(inBox, "at " + std::to_string(landed) + " phase " + std::to_string(tpAwaitAnswer) + " marks 2 last " +
-                       AllStruck);
+  EXPECT_EQ(inBox, "at " + std::to_string(landed) + " phase " + std::to_string(tpAwaitAnswer) +
+                       " marks 2 last " + AllStruck);
   EXPECT_EQ(View.Calls(), Join({{AllStruck, "PlacePawn(0,1)"},
                                 StepsOff,
                                 {"SetStepText(tsMoveBack," + std::string(GetParam().Text) + ")",
@@ -164,7 +167,8 @@ TEST_P(TAllStruck, BoxFirstThenBackToFieldBeforeRoll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TAllStruck,
-                         testing::Values(TAllStruckCase{"RightValueRollsAgain", 4, "Zréck a nach eemol wierfelen", 3},
+                         testing::Values(TAllStruckCase{"RightValueRollsAgain", 4,
+                                                        "Zréck a nach eemol wierfelen", 3},
                                          TAllStruckCase{"WrongValuePasses", 5, BackToPrevious, 4}),
                          [](const testing::TestParamInfo<TAllStruckCase>& info) { return info.param.Name; });
 

@@ -15,7 +15,9 @@
 
 // A table case prints as its name in failure messages.
 template <typename TCase>
-  requires requires(const TCase& c) { std::string(c.Name); }
+requires requires(const TCase& c) {
+  std::string(c.Name);
+}
 void PrintTo(const TCase& c, std::ostream* os) {
   *os << c.Name;
 }
@@ -24,8 +26,8 @@ void PrintTo(const TCase& c, std::ostream* os) {
 // rule at the first try, and fill the quotas of sums 19 to 25 and 29, so a
 // further pair with such a sum is rejected.
 inline const std::vector<TTask> KnownPairs = {
-    {12, 9},  {12, 17}, {9, 7},  {8, 9},  {11, 7},  {8, 11}, {12, 7}, {9, 11}, {13, 7}, {8, 13},
-    {13, 9},  {14, 9},  {16, 7}, {15, 9}, {13, 11}, {17, 8}, {16, 9}, {18, 7}, {19, 8}, {7, 8},
+    {12, 9}, {12, 17}, {9, 7},  {8, 9},  {11, 7},  {8, 11}, {12, 7}, {9, 11}, {13, 7}, {8, 13},
+    {13, 9}, {14, 9},  {16, 7}, {15, 9}, {13, 11}, {17, 8}, {16, 9}, {18, 7}, {19, 8}, {7, 8},
 };
 
 // The known board before any exchange.
@@ -33,16 +35,19 @@ inline std::array<TTask, FieldCount> KnownBoard() {
   return UnshuffledBoard(KnownPairs);
 }
 
-inline std::string TaskText(TTask task) { return std::to_string(task.A) + " + " + std::to_string(task.B); }
+inline std::string TaskText(TTask task) {
+  return std::to_string(task.A) + " + " + std::to_string(task.B);
+}
 
 // The whole model state as one text, for "nothing changed" comparisons.
 inline std::string StateOf(const TGame& game) {
   std::string s = "count " + std::to_string(game.PlayerCount()) + " round " + std::to_string(game.Round()) +
-                  " current " + std::to_string(game.CurrentPlayer()) + " dice " + std::to_string(game.Dice()) +
-                  " sum " + std::to_string(game.TaskSum()) + " colorplayer " + std::to_string(game.ColorPlayer()) +
-                  " ticks " + std::to_string(game.DiceTicks()) + " marks " + std::to_string(game.MarkCount()) +
-                  " rules " + std::to_string(game.MistakeRule()) + "/" + std::to_string(game.ArrivalRule()) +
-                  " phase " + std::to_string(game.Phase()) + "\n";
+                  " current " + std::to_string(game.CurrentPlayer()) + " dice " +
+                  std::to_string(game.Dice()) + " sum " + std::to_string(game.TaskSum()) + " colorplayer " +
+                  std::to_string(game.ColorPlayer()) + " ticks " + std::to_string(game.DiceTicks()) +
+                  " marks " + std::to_string(game.MarkCount()) + " rules " +
+                  std::to_string(game.MistakeRule()) + "/" + std::to_string(game.ArrivalRule()) + " phase " +
+                  std::to_string(game.Phase()) + "\n";
   for (int i = 0; i < MaxPlayers; ++i)
     s += game.PlayerNames()[i] + "/" + TRecordingView::Hex(game.PlayerColors()[i]) + "@" +
          std::to_string(game.Positions()[i]) + " ";

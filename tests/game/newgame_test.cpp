@@ -12,7 +12,8 @@ std::vector<std::string> NewGameCalls(const std::array<TTask, FieldCount>& tasks
   std::vector<std::string> calls;
   for (int slot = 0; slot < MaxPlayers; ++slot) {
     const std::string s = std::to_string(slot);
-    calls.insert(calls.end(), {"PlacePawn(" + s + ",0)", "SetNameLocked(" + s + ",0)", "SetNameHighlight(" + s + ",0)"});
+    calls.insert(calls.end(),
+                 {"PlacePawn(" + s + ",0)", "SetNameLocked(" + s + ",0)", "SetNameHighlight(" + s + ",0)"});
   }
   for (const char* step : {"tsDice", "tsMove", "tsCalc", "tsResult", "tsMoveBack"})
     calls.push_back(std::string("SetStepLook(") + step + ",0,0)");
@@ -22,16 +23,20 @@ std::vector<std::string> NewGameCalls(const std::array<TTask, FieldCount>& tasks
   for (int field = 1; field < GoalField; ++field)
     calls.push_back("SetFieldCaption(" + std::to_string(field) + "," + TaskText(tasks[field]) + ")");
   calls.push_back("SetFieldCaption(29,ZIEL)");
-  calls.insert(calls.end(), {"SetOptionsEnabled(1)", "SetStartButton(Start,1)", "StopDiceTimer()", "SetDiceEnabled(0)"});
+  calls.insert(calls.end(),
+               {"SetOptionsEnabled(1)", "SetStartButton(Start,1)", "StopDiceTimer()", "SetDiceEnabled(0)"});
   return calls;
 }
 
-bool SameTask(TTask a, TTask b) { return a.A == b.A && a.B == b.B; }
+bool SameTask(TTask a, TTask b) {
+  return a.A == b.A && a.B == b.B;
+}
 
 void ExpectBoard(const TGame& game, const std::array<TTask, FieldCount>& expected) {
   for (int field = 0; field < FieldCount; ++field)
     EXPECT_TRUE(SameTask(game.Tasks()[field], expected[field]))
-        << "field " << field << " holds " << TaskText(game.Tasks()[field]) << ", expected " << TaskText(expected[field]);
+        << "field " << field << " holds " << TaskText(game.Tasks()[field]) << ", expected "
+        << TaskText(expected[field]);
 }
 
 // Every rule a dealt board obeys, whatever the random source gave.
@@ -44,7 +49,8 @@ void ExpectBoardRules(const TGame& game) {
   for (int field = 1; field < GoalField; ++field) {
     const auto [a, b] = tasks[field];
     EXPECT_TRUE(a >= 7 && a <= 19 && b >= 7 && b <= 19 && a != 10 && b != 10) << TaskText(tasks[field]);
-    EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second) << "twice or mirrored: " << TaskText(tasks[field]);
+    EXPECT_TRUE(seen.insert({std::min(a, b), std::max(a, b)}).second)
+        << "twice or mirrored: " << TaskText(tasks[field]);
     if (a == b)
       doubles.insert(a);
     ++perSum[a + b];
@@ -73,7 +79,8 @@ TEST_F(TGameTest, FreshModelHoldsInitialValuesAndTouchesNothing) {
   EXPECT_EQ(Game.ColorPlayer(), 0);
   EXPECT_EQ(Game.DiceTicks(), 0);
   EXPECT_EQ(Game.MarkCount(), 0);
-  EXPECT_EQ(Game.PlayerNames(), (std::array<std::string, 4>{"Spiller 1", "Spiller 2", "Spiller 3", "Spiller 4"}));
+  EXPECT_EQ(Game.PlayerNames(),
+            (std::array<std::string, 4>{"Spiller 1", "Spiller 2", "Spiller 3", "Spiller 4"}));
   EXPECT_EQ(Game.PlayerColors(), (std::array<TColor, 4>{0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF}));
   EXPECT_EQ(Game.Positions(), (std::array<int, 4>{}));
   for (TTask task : Game.Tasks())
@@ -105,7 +112,8 @@ TEST_F(TGameTest, ScriptedDealGivesKnownBoardInFixedCallOrder) {
   EXPECT_EQ(Random.Remaining(), 0);
   std::vector<int> asked(40, 13);
   asked.insert(asked.end(), 100, 28);
-  EXPECT_EQ(Random.Asked(), asked) << "pairs of fields 9..28 first, then the shuffle; nothing for the doubles";
+  EXPECT_EQ(Random.Asked(), asked)
+      << "pairs of fields 9..28 first, then the shuffle; nothing for the doubles";
   EXPECT_EQ(Game.Phase(), tpSetup);
 }
 

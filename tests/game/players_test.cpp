@@ -33,34 +33,36 @@ TEST_P(TRename, KeepsValidNamesAndWarnsOtherwise) {
   Game.SetPlayerCount(c.Count);
   const auto before = Game.PlayerNames();
   std::string nameInBox;
-  View.OnMessage = [&](const std::string&, const std::string&, TMessageKind) { nameInBox = Game.PlayerNames()[c.Player]; };
+  View.OnMessage = [&](const std::string&, const std::string&, TMessageKind) {
+    nameInBox = Game.PlayerNames()[c.Player];
+  };
   View.Clear();
   Game.RenamePlayer(c.Player, c.Text);
   auto expected = before;
   if (c.Accepted)
     expected[c.Player] = c.Text;
   EXPECT_EQ(Game.PlayerNames(), expected);
-  const std::vector<std::string> calls =
-      c.Accepted ? std::vector<std::string>{"ShowPlayers()"} : std::vector<std::string>{NameWarning, "ShowPlayers()"};
+  const std::vector<std::string> calls = c.Accepted ? std::vector<std::string>{"ShowPlayers()"}
+                                                    : std::vector<std::string>{NameWarning, "ShowPlayers()"};
   EXPECT_EQ(View.Calls(), calls);
   EXPECT_EQ(nameInBox, c.Accepted ? "" : before[c.Player]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TRename,
-    testing::Values(TNameCase{"Empty", 2, 0, "", false}, TNameCase{"Blanks", 2, 0, "  ", true},
-                    TNameCase{"OtherActive", 2, 0, "Spiller 2", false},
-                    TNameCase{"OtherActiveOfFour", 4, 1, "Spiller 4", false},
-                    TNameCase{"OtherCase", 2, 0, "spiller 2", true},
-                    TNameCase{"TrailingBlank", 2, 0, "Spiller 2 ", true},
-                    TNameCase{"Unchanged", 2, 1, "Spiller 2", true},
-                    TNameCase{"InactiveSlotsName", 2, 0, "Spiller 3", true},
-                    TNameCase{"OnePlayer", 1, 0, "Spiller 2", true},
-                    TNameCase{"Accents", 2, 1, "Léa", true},
-                    TNameCase{"InactiveSlotActiveName", 2, 3, "Spiller 1", false},
-                    TNameCase{"InactiveSlotFreeName", 2, 3, "Zoé", true},
-                    TNameCase{"InactiveSlotEmpty", 2, 3, "", false}),
-    [](const testing::TestParamInfo<TNameCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Names, TRename,
+                         testing::Values(TNameCase{"Empty", 2, 0, "", false},
+                                         TNameCase{"Blanks", 2, 0, "  ", true},
+                                         TNameCase{"OtherActive", 2, 0, "Spiller 2", false},
+                                         TNameCase{"OtherActiveOfFour", 4, 1, "Spiller 4", false},
+                                         TNameCase{"OtherCase", 2, 0, "spiller 2", true},
+                                         TNameCase{"TrailingBlank", 2, 0, "Spiller 2 ", true},
+                                         TNameCase{"Unchanged", 2, 1, "Spiller 2", true},
+                                         TNameCase{"InactiveSlotsName", 2, 0, "Spiller 3", true},
+                                         TNameCase{"OnePlayer", 1, 0, "Spiller 2", true},
+                                         TNameCase{"Accents", 2, 1, "Léa", true},
+                                         TNameCase{"InactiveSlotActiveName", 2, 3, "Spiller 1", false},
+                                         TNameCase{"InactiveSlotFreeName", 2, 3, "Zoé", true},
+                                         TNameCase{"InactiveSlotEmpty", 2, 3, "", false}),
+                         [](const testing::TestParamInfo<TNameCase>& info) { return info.param.Name; });
 
 TEST_F(TGameTest, SharedNameAfterRaisingCountWarnsUntilOneIsFree) {
   Game.RenamePlayer(0, "Spiller 3");
@@ -68,7 +70,8 @@ TEST_F(TGameTest, SharedNameAfterRaisingCountWarnsUntilOneIsFree) {
   View.Clear();
   Game.RenamePlayer(0, "Spiller 3");
   Game.RenamePlayer(2, "Spiller 3");
-  EXPECT_EQ(View.Take(), (std::vector<std::string>{NameWarning, "ShowPlayers()", NameWarning, "ShowPlayers()"}));
+  EXPECT_EQ(View.Take(),
+            (std::vector<std::string>{NameWarning, "ShowPlayers()", NameWarning, "ShowPlayers()"}));
   Game.RenamePlayer(2, "Ben");
   Game.RenamePlayer(0, "Spiller 3");
   EXPECT_EQ(View.Take(), (std::vector<std::string>{"ShowPlayers()", "ShowPlayers()"}));
@@ -92,14 +95,18 @@ TEST_P(TColorChoice, KeepsFreeColoursAndWarnsOtherwise) {
   const auto before = Game.PlayerColors();
   View.Clear();
   Game.BeginColorChoice(c.Slot);
-  EXPECT_EQ(View.Take(), (std::vector<std::string>{"ShowColorPicker(" + TRecordingView::Hex(before[c.Slot]) + ")"}));
+  EXPECT_EQ(View.Take(),
+            (std::vector<std::string>{"ShowColorPicker(" + TRecordingView::Hex(before[c.Slot]) + ")"}));
   EXPECT_EQ(Game.ColorPlayer(), c.Slot);
   Game.SetPlayerCount(c.Count);
   TColor colorInBox = 0;
-  View.OnMessage = [&](const std::string&, const std::string&, TMessageKind) { colorInBox = Game.PlayerColors()[c.Slot]; };
+  View.OnMessage = [&](const std::string&, const std::string&, TMessageKind) {
+    colorInBox = Game.PlayerColors()[c.Slot];
+  };
   View.Clear();
   Game.ChooseColor(c.Color);
-  std::vector<std::string> expected = {"SetSwatchColor(" + std::to_string(c.Slot) + "," + TRecordingView::Hex(c.Color) + ")"};
+  std::vector<std::string> expected = {"SetSwatchColor(" + std::to_string(c.Slot) + "," +
+                                       TRecordingView::Hex(c.Color) + ")"};
   if (!c.Accepted)
     expected.push_back(ColorWarning);
   expected.insert(expected.end(), {"HideColorPicker()", "ShowPlayers()"});
@@ -111,23 +118,24 @@ TEST_P(TColorChoice, KeepsFreeColoursAndWarnsOtherwise) {
   EXPECT_EQ(colorInBox, c.Accepted ? 0 : before[c.Slot]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colors, TColorChoice,
-    testing::Values(TColorCase{"OwnColour", 2, 2, 0, Red, true}, TColorCase{"OtherActive", 2, 2, 0, Blue, false},
-                    TColorCase{"InactiveSlotsColour", 2, 2, 0, Lime, true},
-                    TColorCase{"OnePlayer", 1, 1, 0, Blue, true}, TColorCase{"FreeColour", 2, 2, 1, Grey, true},
-                    TColorCase{"ThirdOfFourTakesFirsts", 4, 4, 2, Red, false},
-                    TColorCase{"InactiveSlotActiveColour", 4, 2, 3, Red, false},
-                    TColorCase{"InactiveSlotFreeColour", 4, 2, 3, Grey, true}),
-    [](const testing::TestParamInfo<TColorCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Colors, TColorChoice,
+                         testing::Values(TColorCase{"OwnColour", 2, 2, 0, Red, true},
+                                         TColorCase{"OtherActive", 2, 2, 0, Blue, false},
+                                         TColorCase{"InactiveSlotsColour", 2, 2, 0, Lime, true},
+                                         TColorCase{"OnePlayer", 1, 1, 0, Blue, true},
+                                         TColorCase{"FreeColour", 2, 2, 1, Grey, true},
+                                         TColorCase{"ThirdOfFourTakesFirsts", 4, 4, 2, Red, false},
+                                         TColorCase{"InactiveSlotActiveColour", 4, 2, 3, Red, false},
+                                         TColorCase{"InactiveSlotFreeColour", 4, 2, 3, Grey, true}),
+                         [](const testing::TestParamInfo<TColorCase>& info) { return info.param.Name; });
 
 TEST_F(TGameTest, SecondSwatchPressRetargetsThePicker) {
   Game.BeginColorChoice(0);
   Game.BeginColorChoice(1);
   Game.ChooseColor(Grey);
-  EXPECT_EQ(View.Calls(), (std::vector<std::string>{"ShowColorPicker(0x0000FF)", "ShowColorPicker(0xFF0000)",
-                                                    "SetSwatchColor(1,0x808080)", "HideColorPicker()",
-                                                    "ShowPlayers()"}));
+  EXPECT_EQ(View.Calls(),
+            (std::vector<std::string>{"ShowColorPicker(0x0000FF)", "ShowColorPicker(0xFF0000)",
+                                      "SetSwatchColor(1,0x808080)", "HideColorPicker()", "ShowPlayers()"}));
   EXPECT_EQ(Game.PlayerColors()[0], Red);
   EXPECT_EQ(Game.PlayerColors()[1], Grey);
 }

@@ -72,13 +72,17 @@ public:
   void SetStepLook(TTurnStep step, bool highlighted, bool bold) override {
     Log("SetStepLook", StepName(step), highlighted, bold);
   }
-  void SetStepText(TTurnStep step, const std::string& text) override { Log("SetStepText", StepName(step), text); }
+  void SetStepText(TTurnStep step, const std::string& text) override {
+    Log("SetStepText", StepName(step), text);
+  }
   void SetMoveBackVisible(bool visible) override { Log("SetMoveBackVisible", visible); }
   void SetDiceEnabled(bool enabled) override { Log("SetDiceEnabled", enabled); }
   void ShowDiceFace(int face) override { Log("ShowDiceFace", face); }
   void StartDiceTimer() override { Log("StartDiceTimer"); }
   void StopDiceTimer() override { Log("StopDiceTimer"); }
-  void SetStartButton(const std::string& caption, bool enabled) override { Log("SetStartButton", caption, enabled); }
+  void SetStartButton(const std::string& caption, bool enabled) override {
+    Log("SetStartButton", caption, enabled);
+  }
   void SetOptionsEnabled(bool enabled) override { Log("SetOptionsEnabled", enabled); }
   void ShowMark(int index) override { Log("ShowMark", index); }
   void HideMarks() override { Log("HideMarks"); }
@@ -92,14 +96,15 @@ public:
   }
 
 private:
-  static bool InRange(int value, std::size_t size) { return value >= 0 && static_cast<std::size_t>(value) < size; }
+  static bool InRange(int value, std::size_t size) {
+    return value >= 0 && static_cast<std::size_t>(value) < size;
+  }
   static std::string Text(const std::string& value) { return value; }
   static std::string Text(const char* value) { return value; }
   static std::string Text(bool value) { return value ? "1" : "0"; }
   static std::string Text(int value) { return std::to_string(value); }
 
-  template <typename... TArgs>
-  void Log(const char* name, const TArgs&... args) {
+  template <typename... TArgs> void Log(const char* name, const TArgs&... args) {
     std::string call = name;
     call += '(';
     bool first = true;

@@ -84,8 +84,8 @@ public:
 private:
   static int CheckedRange(int value, int low, int high) {
     if (value < low || value > high)
-      throw std::logic_error("script value " + std::to_string(value) + " is not in " + std::to_string(low) + ".." +
-                             std::to_string(high));
+      throw std::logic_error("script value " + std::to_string(value) + " is not in " + std::to_string(low) +
+                             ".." + std::to_string(high));
     return value;
   }
 

@@ -8,10 +8,11 @@ std::vector<std::string> StartTurnCalls(int player, const std::string& caption) 
   std::vector<std::string> calls;
   for (int slot = 0; slot < MaxPlayers; ++slot)
     calls.push_back("SetNameHighlight(" + std::to_string(slot) + ",0)");
-  calls.insert(calls.end(), {"SetRoundCaption(" + caption + ")", "SetNameHighlight(" + std::to_string(player) + ",1)",
-                             "SetStepLook(tsDice,1,1)", "SetStepLook(tsMove,0,0)", "SetMoveBackVisible(1)",
-                             "SetStepLook(tsMoveBack,0,0)", "SetStepText(tsCalc,)", "SetStepText(tsResult,)",
-                             "SetStepText(tsMove,)", "SetStepText(tsMoveBack,)", "SetDiceEnabled(1)"});
+  calls.insert(calls.end(),
+               {"SetRoundCaption(" + caption + ")", "SetNameHighlight(" + std::to_string(player) + ",1)",
+                "SetStepLook(tsDice,1,1)", "SetStepLook(tsMove,0,0)", "SetMoveBackVisible(1)",
+                "SetStepLook(tsMoveBack,0,0)", "SetStepText(tsCalc,)", "SetStepText(tsResult,)",
+                "SetStepText(tsMove,)", "SetStepText(tsMoveBack,)", "SetDiceEnabled(1)"});
   return calls;
 }
 
@@ -53,27 +54,30 @@ TEST_F(TGameTest, WeiderStartsTheTurnAlreadyPassedOn) {
   EXPECT_EQ(Game.Phase(), tpAwaitRoll);
 }
 
-class TRoundCaption : public TGameTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class TRoundCaption : public TGameTest,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(TRoundCaption, UpperCasesAsciiLettersOnly) {
   Game.RenamePlayer(0, GetParam().first);
   DealKnownBoard();
   View.Clear();
   Game.StartOrContinue();
-  EXPECT_EQ(View.Matching("SetRoundCaption"), (std::vector<std::string>{"SetRoundCaption(" + std::string(GetParam().second) + ")"}));
+  EXPECT_EQ(View.Matching("SetRoundCaption"),
+            (std::vector<std::string>{"SetRoundCaption(" + std::string(GetParam().second) + ")"}));
   EXPECT_EQ(Game.PlayerNames()[0], GetParam().first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TRoundCaption,
-                         testing::Values(std::pair{"Léa", "Ronn 1: LéA"}, std::pair{"abc xyz 09", "Ronn 1: ABC XYZ 09"},
-                                         std::pair{"Zoë-m", "Ronn 1: ZOë-M"}, std::pair{"ÄÖÜ äöü ß", "Ronn 1: ÄÖÜ äöü ß"},
-                                         std::pair{"MiXeD", "Ronn 1: MIXED"}),
-                         // Test names, one for each pair above in its order.
-                         ([](const testing::TestParamInfo<TRoundCaption::ParamType>& info) {
-                           constexpr const char* names[] = {"AccentedLetter", "LowerCaseDigitsAndSpaces",
-                                                            "DiaeresisAndHyphen", "UmlautsAndSharpS", "MixedCase"};
-                           return std::string(names[info.index]);
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Names, TRoundCaption,
+    testing::Values(std::pair{"Léa", "Ronn 1: LéA"}, std::pair{"abc xyz 09", "Ronn 1: ABC XYZ 09"},
+                    std::pair{"Zoë-m", "Ronn 1: ZOë-M"}, std::pair{"ÄÖÜ äöü ß", "Ronn 1: ÄÖÜ äöü ß"},
+                    std::pair{"MiXeD", "Ronn 1: MIXED"}),
+    // Test names, one for each pair above in its order.
+    ([](const testing::TestParamInfo<TRoundCaption::ParamType>& info) {
+      constexpr const char* names[] = {"AccentedLetter", "LowerCaseDigitsAndSpaces", "DiaeresisAndHyphen",
+                                       "UmlautsAndSharpS", "MixedCase"};
+      return std::string(names[info.index]);
+    }));
 
 TEST_F(TGameTest, RollShowsTenFacesAndMovesOnTheEleventhTick) {
   BeginGame(2);
@@ -91,10 +95,11 @@ TEST_F(TGameTest, RollShowsTenFacesAndMovesOnTheEleventhTick) {
   EXPECT_EQ(Game.Phase(), tpRolling);
   EXPECT_EQ(Game.Positions()[0], 0);
   Game.DiceTick(); // draws nothing: the script is empty
-  EXPECT_EQ(View.Take(), (std::vector<std::string>{"StopDiceTimer()", "PlacePawn(0,4)", "SetDiceEnabled(0)",
-                                                   "SetStepLook(tsDice,0,0)", "SetStepText(tsMove,4 Felder)",
-                                                   "SetStepText(tsCalc,15 + 15 = ?)", "SetStepLook(tsCalc,1,0)",
-                                                   "SetStepLook(tsMove,1,0)", "SetStepLook(tsResult,1,1)"}));
+  EXPECT_EQ(View.Take(),
+            (std::vector<std::string>{"StopDiceTimer()", "PlacePawn(0,4)", "SetDiceEnabled(0)",
+                                      "SetStepLook(tsDice,0,0)", "SetStepText(tsMove,4 Felder)",
+                                      "SetStepText(tsCalc,15 + 15 = ?)", "SetStepLook(tsCalc,1,0)",
+                                      "SetStepLook(tsMove,1,0)", "SetStepLook(tsResult,1,1)"}));
   EXPECT_EQ(Game.Positions()[0], 4);
   EXPECT_EQ(Game.TaskSum(), 30);
   EXPECT_EQ(Game.Phase(), tpAwaitAnswer);
@@ -138,13 +143,14 @@ TEST_P(TLanding, ShowsDistanceAndTaskOfTheField) {
   EXPECT_EQ(Game.Dice(), GetParam().Face);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, TLanding,
-                         testing::Values(TLandingCase{"One", 1, {}, "1 Feld", "7 + 7 = ?", 14},
-                                         TLandingCase{"Two", 2, {}, "2 Felder", "8 + 8 = ?", 16},
-                                         TLandingCase{"Four", 4, {}, "4 Felder", "15 + 15 = ?", 30},
-                                         TLandingCase{"Six", 6, {}, "6 Felder", "12 + 12 = ?", 24},
-                                         TLandingCase{"OntoTwelvePlusNine", 3, {{3, 9}}, "3 Felder", "12 + 9 = ?", 21}),
-                         [](const testing::TestParamInfo<TLandingCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, TLanding,
+    testing::Values(TLandingCase{"One", 1, {}, "1 Feld", "7 + 7 = ?", 14},
+                    TLandingCase{"Two", 2, {}, "2 Felder", "8 + 8 = ?", 16},
+                    TLandingCase{"Four", 4, {}, "4 Felder", "15 + 15 = ?", 30},
+                    TLandingCase{"Six", 6, {}, "6 Felder", "12 + 12 = ?", 24},
+                    TLandingCase{"OntoTwelvePlusNine", 3, {{3, 9}}, "3 Felder", "12 + 9 = ?", 21}),
+    [](const testing::TestParamInfo<TLandingCase>& info) { return info.param.Name; });
 
 struct TGoalCase {
   const char* Name;
@@ -193,19 +199,20 @@ const std::vector<std::string> WinnerTick = {"StopDiceTimer()", "PlacePawn(0,29)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TGoal,
-    testing::Values(TGoalCase{"ExactlyMayPass", arMayPass, {6, 6, 6, 5}, 6, WinnerTick, tpGameOver, 29, 5},
-                    TGoalCase{"ExactlyExactRoll", arExactRoll, {6, 6, 6, 5}, 6, WinnerTick, tpGameOver, 29, 5},
-                    TGoalCase{"PastMayPass", arMayPass, {6, 6, 6, 6}, 6, WinnerTick, tpGameOver, 29, 5},
-                    TGoalCase{"OneShortExactRoll", arExactRoll, {6, 6, 6, 6}, 5, WinnerTick, tpGameOver, 29, 5},
-                    TGoalCase{"PastExactRoll",
-                              arExactRoll,
-                              {6, 6, 6, 6},
-                              6,
-                              {"StopDiceTimer()", "PlacePawn(0,24)", "SetDiceEnabled(0)", "SetStepLook(tsDice,0,0)",
-                               "SetStepText(tsMove,Kann net réckelen!)", "SetStartButton(Weider,1)"},
-                              tpTurnDone,
-                              24,
-                              6}),
+    testing::Values(
+        TGoalCase{"ExactlyMayPass", arMayPass, {6, 6, 6, 5}, 6, WinnerTick, tpGameOver, 29, 5},
+        TGoalCase{"ExactlyExactRoll", arExactRoll, {6, 6, 6, 5}, 6, WinnerTick, tpGameOver, 29, 5},
+        TGoalCase{"PastMayPass", arMayPass, {6, 6, 6, 6}, 6, WinnerTick, tpGameOver, 29, 5},
+        TGoalCase{"OneShortExactRoll", arExactRoll, {6, 6, 6, 6}, 5, WinnerTick, tpGameOver, 29, 5},
+        TGoalCase{"PastExactRoll",
+                  arExactRoll,
+                  {6, 6, 6, 6},
+                  6,
+                  {"StopDiceTimer()", "PlacePawn(0,24)", "SetDiceEnabled(0)", "SetStepLook(tsDice,0,0)",
+                   "SetStepText(tsMove,Kann net réckelen!)", "SetStartButton(Weider,1)"},
+                  tpTurnDone,
+                  24,
+                  6}),
     [](const testing::TestParamInfo<TGoalCase>& info) { return info.param.Name; });
 
 TEST_F(TGameTest, BlockedRollPassesTurnAndAdvancesRoundAfterLastPlayer) {

@@ -63,8 +63,8 @@ public:
     for (int p = 0; p < players; ++p)
       EXPECT_TRUE(p == winner || FGame.Positions()[p] < GoalField);
     EXPECT_EQ(FView.Matching("ShowMessage(Enn vum Spill"),
-              (std::vector<std::string>{"ShowMessage(Enn vum Spill|Gewënner ass: " + FGame.PlayerNames()[winner] +
-                                        "|mkInformation)"}));
+              (std::vector<std::string>{"ShowMessage(Enn vum Spill|Gewënner ass: " +
+                                        FGame.PlayerNames()[winner] + "|mkInformation)"}));
   }
 
 private:
@@ -77,7 +77,8 @@ private:
   // Mostly right answers, some wrong ones; the right value clicked again once
   // all its cells are used.
   void Answer(int turn, int before) {
-    const int p = FGame.CurrentPlayer(), landed = FGame.Positions()[p], dice = FGame.Dice(), round = FGame.Round();
+    const int p = FGame.CurrentPlayer(), landed = FGame.Positions()[p], dice = FGame.Dice(),
+              round = FGame.Round();
     ASSERT_EQ(landed, before + dice);
     int cell = turn % 5 == 4 ? Find(p, false, false) : Find(p, true, false);
     const bool fresh = cell >= 0;
@@ -90,7 +91,9 @@ private:
     const int penalty[] = {2, 3, dice}; // by mistake rule
     static_assert(sizeof penalty / sizeof penalty[0] == MistakeRuleCount,
                   "a new mistake rule needs its penalty");
-    const int expected = !fresh ? before : right ? landed : std::max(0, landed - penalty[FGame.MistakeRule()]);
+    const int expected = !fresh  ? before
+                         : right ? landed
+                                 : std::max(0, landed - penalty[FGame.MistakeRule()]);
     EXPECT_EQ(FGame.Positions()[p], expected) << "turn " << turn << " cell " << cell;
     const bool again = !fresh && right;
     const int next = again ? p : (p + 1) % FGame.PlayerCount();
@@ -102,7 +105,8 @@ private:
     ASSERT_LE(FGame.MarkCount(), SumCellCount * FGame.PlayerCount());
     for (int k = 0; k < FGame.MarkCount(); ++k) {
       const TStrikeMark mark = FGame.Marks()[k];
-      EXPECT_TRUE(mark.Player >= 0 && mark.Player < FGame.PlayerCount() && mark.Cell >= 0 && mark.Cell < SumCellCount);
+      EXPECT_TRUE(mark.Player >= 0 && mark.Player < FGame.PlayerCount() && mark.Cell >= 0 &&
+                  mark.Cell < SumCellCount);
       EXPECT_TRUE(seen.insert({mark.Cell, mark.Player}).second) << "cell " << mark.Cell << " struck twice";
     }
   }

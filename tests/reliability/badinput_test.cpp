@@ -22,7 +22,17 @@
 
 namespace {
 
-enum TPictures { tpMissing, tpEmpty, tpNotJpeg, tpTruncated, tpDirectory, tpPipes, tpHuge, tpClaimsHuge, tpThreeMissing };
+enum TPictures {
+  tpMissing,
+  tpEmpty,
+  tpNotJpeg,
+  tpTruncated,
+  tpDirectory,
+  tpPipes,
+  tpHuge,
+  tpClaimsHuge,
+  tpThreeMissing
+};
 enum TLoad { ldFails, ldLoads, ldEither };
 
 // Whether face 1..6 can be read from the pictures of the case.
@@ -195,7 +205,8 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
     failed += int(shown);
     if (shown == 1) {
       QCOMPARE(Boxes().back().Kind, bkError);
-      QCOMPARE(Boxes().back().Text, QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
+      QCOMPARE(Boxes().back().Text,
+               QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
       QCOMPARE(dice->Picture().cacheKey(), before);
     } else if (load == ldLoads) {
       QCOMPARE(dice->Picture().width(), 50); // drawn at its own size

@@ -16,8 +16,23 @@
 namespace {
 
 enum TFile {
-  tfReal, tfAtBound, tfTooWide, tfTooHigh, tfBig, tfClaims5700, tfClaims60000, tfMissing, tfEmpty, tfText,
-  tfCutHeader, tfDirectory, tfPipe, tfLinkToPipe, tfLinkToReal, tfDevice, tfSocket
+  tfReal,
+  tfAtBound,
+  tfTooWide,
+  tfTooHigh,
+  tfBig,
+  tfClaims5700,
+  tfClaims60000,
+  tfMissing,
+  tfEmpty,
+  tfText,
+  tfCutHeader,
+  tfDirectory,
+  tfPipe,
+  tfLinkToPipe,
+  tfLinkToReal,
+  tfDevice,
+  tfSocket
 };
 
 QByteArray RealPicture() {
@@ -116,7 +131,8 @@ bool TDiceFileTest::Make(TFile kind, const QString& path) {
   case tfLinkToPipe:
     return MakePipe(QStringLiteral("pipe")) && QFile::link(QStringLiteral("../pipe"), path);
   case tfLinkToReal:
-    return Write(QStringLiteral("real.jpg"), RealPicture()) && QFile::link(QStringLiteral("../real.jpg"), path);
+    return Write(QStringLiteral("real.jpg"), RealPicture()) &&
+           QFile::link(QStringLiteral("../real.jpg"), path);
   case tfDevice:
     return QFile::link(QStringLiteral("/dev/zero"), path); // never ends
   case tfSocket:
@@ -143,8 +159,8 @@ void TDiceFileTest::faceIsReadOrRefused_data() {
   QTest::newRow("missing") << int(tfMissing) << int(ffMissing) << QStringLiteral("d'Datei gëtt et net.") << 0;
   QTest::newRow("empty") << int(tfEmpty) << int(ffNotJpeg) << notJpeg << 0;
   QTest::newRow("text") << int(tfText) << int(ffNotJpeg) << notJpeg << 0;
-  QTest::newRow("cut inside its header") << int(tfCutHeader) << int(ffDamaged)
-                                         << QStringLiteral("d'Datei ass beschiedegt.") << 0;
+  QTest::newRow("cut inside its header")
+      << int(tfCutHeader) << int(ffDamaged) << QStringLiteral("d'Datei ass beschiedegt.") << 0;
   QTest::newRow("directory") << int(tfDirectory) << int(ffNotRegular) << notRegular << 0;
   QTest::newRow("named pipe, no writer") << int(tfPipe) << int(ffNotRegular) << notRegular << 0;
   QTest::newRow("link to a named pipe") << int(tfLinkToPipe) << int(ffNotRegular) << notRegular << 0;
@@ -169,20 +185,25 @@ void TDiceFileTest::faceIsReadOrRefused() {
   QCOMPARE(int(found), fault);
   QCOMPARE(picture.width(), width);
   QCOMPARE(picture.isNull(), fault != ffNone);
-  QCOMPARE(error, fault == ffNone ? QStringLiteral("untouched")
-                                  : QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
+  QCOMPARE(error, fault == ffNone
+                      ? QStringLiteral("untouched")
+                      : QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
   QCOMPARE(ReadDiceFace(path, nullptr).isNull(), fault != ffNone); // no error wanted
 }
 
 void TDiceFileTest::readerErrorsInLuxembourgish_data() {
   QTest::addColumn<int>("error");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("file not found") << int(QImageReader::FileNotFoundError) << QStringLiteral("d'Datei gëtt et net.");
-  QTest::newRow("device error") << int(QImageReader::DeviceError) << QStringLiteral("d'Datei konnt net gelies ginn.");
-  QTest::newRow("unsupported format") << int(QImageReader::UnsupportedFormatError)
-                                      << QStringLiteral("et ass kee JPEG-Bild.");
-  QTest::newRow("invalid data") << int(QImageReader::InvalidDataError) << QStringLiteral("d'Datei ass beschiedegt.");
-  QTest::newRow("unknown") << int(QImageReader::UnknownError) << QStringLiteral("d'Datei konnt net gelies ginn.");
+  QTest::newRow("file not found") << int(QImageReader::FileNotFoundError)
+                                  << QStringLiteral("d'Datei gëtt et net.");
+  QTest::newRow("device error") << int(QImageReader::DeviceError)
+                                << QStringLiteral("d'Datei konnt net gelies ginn.");
+  QTest::newRow("unsupported format")
+      << int(QImageReader::UnsupportedFormatError) << QStringLiteral("et ass kee JPEG-Bild.");
+  QTest::newRow("invalid data") << int(QImageReader::InvalidDataError)
+                                << QStringLiteral("d'Datei ass beschiedegt.");
+  QTest::newRow("unknown") << int(QImageReader::UnknownError)
+                           << QStringLiteral("d'Datei konnt net gelies ginn.");
 }
 
 void TDiceFileTest::readerErrorsInLuxembourgish() {

@@ -23,6 +23,7 @@ std::optional<std::uint32_t> EnvUnsigned32(const char* name, std::uint32_t fallb
     return fallback;
   const auto value = ParseUnsigned32(text);
   if (!value)
-    *error = std::string(name) + "=\"" + text + "\" is not an unsigned 32-bit decimal number (0 to 4294967295)";
+    *error =
+        std::string(name) + "=\"" + text + "\" is not an unsigned 32-bit decimal number (0 to 4294967295)";
   return value;
 }

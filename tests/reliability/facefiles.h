@@ -28,4 +28,6 @@ inline QByteArray WithHeaderSize(QByteArray jpeg, int width, int height) {
 }
 
 // Makes a named pipe at path; nobody writes into it.
-inline bool MakePipe(const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+inline bool MakePipe(const QString& path) {
+  return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}

@@ -49,7 +49,9 @@ void TypeText(QWidget* box, const QString& text) {
 
 } // namespace
 
-TMonkey::TMonkey(unsigned seed) : FRandom(seed) { OpenWindow(); }
+TMonkey::TMonkey(unsigned seed) : FRandom(seed) {
+  OpenWindow();
+}
 
 TMonkey::~TMonkey() {
   FProbe.reset();
@@ -173,7 +175,9 @@ std::string TMonkey::Click() {
     what = item.Name.toStdString();
   } else {
     const QList<QWidget*> all = client->findChildren<QWidget*>();
-    QWidget* target = kind < 12 ? FProbe->Start : kind < 24 ? FProbe->Dice : all.at(Below(static_cast<int>(all.size())));
+    QWidget* target = kind < 12   ? FProbe->Start
+                      : kind < 24 ? FProbe->Dice
+                                  : all.at(Below(static_cast<int>(all.size())));
     r = target->geometry();
     shown = target->isVisibleTo(client);
     what = Name(target);

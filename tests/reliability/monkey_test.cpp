@@ -17,7 +17,9 @@ private slots:
   void randomUserEventsKeepTheWindowTrue();
 };
 
-void TMonkeyTest::initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+void TMonkeyTest::initTestCase() {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
 
 // Two monkeys with one seed, above the signed range, play the same events.
 void TMonkeyTest::aSeedReplaysItsRun() {

@@ -42,9 +42,7 @@ class TAccessibleTest : public QObject, TScriptedWindow {
   void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
 
 private slots:
-  void init() {
-    QVERIFY(Open());
-  }
+  void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
 
   void tilesNameTheirTasks() {
@@ -74,11 +72,11 @@ private slots:
       std::size_t Boxes;
     };
     constexpr TCase cases[] = {
-        {0x0000FF, "Red", 0},        // the start colour
-        {0xFF00FF, "Fuchsia", 0},    // a free colour is taken
-        {0xFF0000, "Fuchsia", 1},    // the other player's blue is refused
-        {0xF0CAA6, "Sky Blue", 1},   // an extended colour
-        {0x000000, "Black", 1},      // the picker's first colour
+        {0x0000FF, "Red", 0},      // the start colour
+        {0xFF00FF, "Fuchsia", 0},  // a free colour is taken
+        {0xFF0000, "Fuchsia", 1},  // the other player's blue is refused
+        {0xF0CAA6, "Sky Blue", 1}, // an extended colour
+        {0x000000, "Black", 1},    // the picker's first colour
     };
     QString whileRefused; // the swatch shows the refused pick until the warning closes
     Recorder->OnBox = [&] { whileRefused = Spoken(QStringLiteral("shColor1"), QAccessible::Description); };
@@ -102,7 +100,8 @@ private slots:
     QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 4"));
     QCOMPARE(Spoken(QStringLiteral("shPlayer1"), QAccessible::Description), QStringLiteral("Feld 4"));
     const TTask task = Window->Game().Tasks()[4];
-    QCOMPARE(Spoken(QStringLiteral("edCalc"), QAccessible::Value), QStringLiteral("%1 + %2 = ?").arg(task.A).arg(task.B));
+    QCOMPARE(Spoken(QStringLiteral("edCalc"), QAccessible::Value),
+             QStringLiteral("%1 + %2 = ?").arg(task.A).arg(task.B));
 
     const int sum = task.A + task.B;
     int cell = 0;
@@ -120,7 +119,8 @@ private slots:
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dices")));
     for (int face = 1; face <= 5; ++face)
-      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face), dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
+      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face),
+                          dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
     const QString home = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     Start();
@@ -200,7 +200,8 @@ private slots:
     for (const char* decorative : {"Shape1", "shSum1", "shSum42"})
       QCOMPARE(scene.Item(scene.Find(QString::fromLatin1(decorative))).Access, iaNone);
     const TSceneItem& cell = Drawn(*Window, QStringLiteral("stSum8"));
-    QAccessibleInterface* hit = own->childAt(scene.mapToGlobal(cell.Rect.center()).x(), scene.mapToGlobal(cell.Rect.center()).y());
+    QAccessibleInterface* hit =
+        own->childAt(scene.mapToGlobal(cell.Rect.center()).x(), scene.mapToGlobal(cell.Rect.center()).y());
     QVERIFY(hit);
     QCOMPARE(hit->text(QAccessible::Name), QStringLiteral("12"));
     QCOMPARE(hit->role(), QAccessible::Button);
@@ -224,12 +225,14 @@ private slots:
     QCOMPARE(SumCellValues[Window->Game().Marks()[0].Cell], task.A + task.B);
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
     QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("Duurchgesträich vun: Spiller 1"));
-    QVERIFY(SceneChild(QAccessible::Graphic, QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum))); // the bar shows
+    QVERIFY(SceneChild(QAccessible::Graphic,
+                       QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum))); // the bar shows
     Start(); // Weider: player 2 strikes the same cell
     Script.RollOnce(1);
     PlayRoll(*Window);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("Duurchgesträich vun: Spiller 1, Spiller 2"));
+    QCOMPARE(cell->text(QAccessible::Description),
+             QString::fromUtf8("Duurchgesträich vun: Spiller 1, Spiller 2"));
   }
 
   void swatchPressedThroughItsAction() {
@@ -239,7 +242,8 @@ private slots:
     auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->currentText(), QStringLiteral("Blue"));
-    QVERIFY(!SceneChild(QAccessible::Graphic, QStringLiteral("Spillfigur: Spiller 3"))); // hidden slots are not in the tree
+    QVERIFY(!SceneChild(QAccessible::Graphic,
+                        QStringLiteral("Spillfigur: Spiller 3"))); // hidden slots are not in the tree
     QVERIFY(!SceneChild(QAccessible::Button, QStringLiteral("Faarf: Spiller 3")));
   }
 

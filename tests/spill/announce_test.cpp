@@ -86,13 +86,16 @@ private slots:
   void oneNotificationPerStep() {
     using TTexts = std::vector<QString>;
     QPushButton* start = Button(*Window, "btStart");
-    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 1: SPILLER 1.")});
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
+             TTexts{QStringLiteral("Ronn 1: SPILLER 1.")});
     Script.RollOnce(3);
     TTexts rolled = After([&] { PlayRoll(*Window); });
     QCOMPARE(rolled, TTexts{QStringLiteral("3 Felder. ") + Task()});
     QVERIFY(Task().endsWith(QStringLiteral(" = ?")));
-    QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{QString::fromUtf8("Richteg Äntwert.")});
-    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 1: SPILLER 2.")});
+    QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }),
+             TTexts{QString::fromUtf8("Richteg Äntwert.")});
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
+             TTexts{QStringLiteral("Ronn 1: SPILLER 2.")});
     Script.RollOnce(1);
     rolled = After([&] { PlayRoll(*Window); });
     QCOMPARE(rolled, TTexts{QStringLiteral("1 Feld. ") + Task()});
@@ -116,7 +119,8 @@ private slots:
       After([&] { Window->stSumClick(CellOf(Sum())); });
     }
     QCOMPARE(Window->Game().Positions()[0], 24);
-    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }), TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
+    QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
+             TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
     Script.RollOnce(6);
     QCOMPARE(After([&] { PlayRoll(*Window); }), TTexts{QString::fromUtf8("Kann net réckelen!")});
   }

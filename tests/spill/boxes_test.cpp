@@ -2,8 +2,8 @@
 // that leaves the caption whole in a title bar, and error texts in the game's
 // own words. Boxes are built and shown without their modal loop.
 #include "appfont.h"
-#include "messagebox.h"
 #include "dicefile.h"
+#include "messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,7 +97,8 @@ private slots:
       QVERIFY2(reader.read().isNull(), name);
       QString text;
       QVERIFY2(ReadDiceFace(path, &text).isNull(), name);
-      QVERIFY2(text.startsWith(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: ").arg(path)), qPrintable(text));
+      QVERIFY2(text.startsWith(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: ").arg(path)),
+               qPrintable(text));
       QVERIFY2(!text.contains(reader.errorString(), Qt::CaseInsensitive), qPrintable(text));
     }
   }

@@ -12,10 +12,16 @@
 
 namespace {
 
-QImage Face(int face) { return QImage(QStringLiteral("dices/dice%1.jpg").arg(face), "jpg"); }
+QImage Face(int face) {
+  return QImage(QStringLiteral("dices/dice%1.jpg").arg(face), "jpg");
+}
 
-bool IsPip(QColor c) { return c.red() > 200 && c.green() > 30 && c.green() < 130 && c.blue() < 70; }
-bool IsBlack(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
+bool IsPip(QColor c) {
+  return c.red() > 200 && c.green() > 30 && c.green() < 130 && c.blue() < 70;
+}
+bool IsBlack(QColor c) {
+  return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
 
 } // namespace
 
@@ -27,15 +33,14 @@ class TDiceTest : public QObject, TScriptedWindow {
   void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
 
 private slots:
-  void init() {
-    QVERIFY(Open());
-  }
+  void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
 
   void startPictureShowsSix() {
     const QImage start = Die()->Picture();
     QCOMPARE(start.size(), QSize(50, 50));
-    for (const QPoint pip : {QPoint(12, 12), QPoint(38, 12), QPoint(12, 25), QPoint(38, 25), QPoint(12, 38), QPoint(38, 38)})
+    for (const QPoint pip :
+         {QPoint(12, 12), QPoint(38, 12), QPoint(12, 25), QPoint(38, 25), QPoint(12, 38), QPoint(38, 38)})
       QVERIFY(IsPip(start.pixelColor(pip)));
     for (const QPoint black : {QPoint(25, 25), QPoint(25, 12), QPoint(1, 1), QPoint(48, 48)})
       QVERIFY(IsBlack(start.pixelColor(black)));
@@ -87,7 +92,8 @@ private slots:
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dices")));
     for (int face : {1, 2, 5, 6})
-      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face), dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
+      QVERIFY(QFile::copy(QStringLiteral("dices/dice%1.jpg").arg(face),
+                          dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face))));
     QFile broken(dir.filePath(QStringLiteral("dices/dice4.jpg")));
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
     broken.close();

@@ -12,16 +12,17 @@
 
 namespace {
 
-const char* const ColorNames[] = {"Black", "Maroon",  "Green", "Olive",  "Navy",        "Purple",   "Teal",
-                                  "Gray",  "Silver",  "Red",   "Lime",   "Yellow",      "Blue",     "Fuchsia",
-                                  "Aqua",  "White",   "Money Green", "Sky Blue", "Cream", "Medium Gray"};
+const char* const ColorNames[] = {"Black",  "Maroon",      "Green",    "Olive",   "Navy",
+                                  "Purple", "Teal",        "Gray",     "Silver",  "Red",
+                                  "Lime",   "Yellow",      "Blue",     "Fuchsia", "Aqua",
+                                  "White",  "Money Green", "Sky Blue", "Cream",   "Medium Gray"};
 
 } // namespace
 
 class TEditingTest : public QObject {
   Q_OBJECT
   std::unique_ptr<TfQuib> Window;
-  TBoxRecorder* Recorder = nullptr; // owned by Window
+  TBoxRecorder* Recorder = nullptr;    // owned by Window
   std::unique_ptr<QSignalSpy> Reports; // of edName1
 
   TNameEdit* Name(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
@@ -64,7 +65,8 @@ private slots:
     Type(QStringLiteral("Spiller 2")); // the other player's name
     QTest::keyClick(Name(0), Qt::Key_Return);
     QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
-    QCOMPARE(Recorder->Boxes[0].Text, QStringLiteral("Dee Numm ass net valabel! Setzen zréck op dee vu virdrun..."));
+    QCOMPARE(Recorder->Boxes[0].Text,
+             QStringLiteral("Dee Numm ass net valabel! Setzen zréck op dee vu virdrun..."));
     QCOMPARE(Name(0)->text(), QStringLiteral("Anna"));
   }
 
@@ -178,7 +180,9 @@ private slots:
     for (int i = 0; i < 20; ++i)
       QCOMPARE(Picker()->itemText(i), QString::fromLatin1(ColorNames[i]));
     QVERIFY(!Picker()->isEditable());
-    QCOMPARE(Picker()->itemDelegate()->sizeHint(QStyleOptionViewItem(), Picker()->model()->index(0, 0)).height(), 20);
+    QCOMPARE(
+        Picker()->itemDelegate()->sizeHint(QStyleOptionViewItem(), Picker()->model()->index(0, 0)).height(),
+        20);
 
     Picker()->setCurrentIndex(10); // selections by the program are no choices
     QVERIFY(Picker()->isVisible());
@@ -186,7 +190,8 @@ private slots:
     Picker()->setFocus();
     QTest::keyClick(Picker(), Qt::Key_Up); // Red, the colour of player 1
     QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
-    QCOMPARE(Recorder->Boxes[0].Text, QStringLiteral("Déi Faarf ass net valabel! Setzen zréck op déi vu virdrun..."));
+    QCOMPARE(Recorder->Boxes[0].Text,
+             QStringLiteral("Déi Faarf ass net valabel! Setzen zréck op déi vu virdrun..."));
     QCOMPARE(Window->Game().PlayerColors()[1], TColor(0xFF0000));
     QVERIFY(!Picker()->isVisible());
     QCOMPARE(Drawn(*Window, Swatch(1)).Brush, QColor(0, 0, 255));

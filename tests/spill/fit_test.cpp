@@ -45,7 +45,8 @@ int EditRoom(QLineEdit* edit) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.rect = edit->rect();
-  option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  option.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
   const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
   return contents.marginsRemoved(edit->textMargins()).width() - 2 * LineEditInnerMargin - LineEditCursorRoom;
 }
@@ -194,7 +195,8 @@ class TFitTest : public QObject, TScriptedWindow {
   std::vector<TFitCase> Cases() {
     std::vector<QString> moved;
     for (int face = 1; face <= 6; ++face)
-      moved.push_back(QString::number(face) + (face == 1 ? QStringLiteral(" Feld") : QStringLiteral(" Felder")));
+      moved.push_back(QString::number(face) +
+                      (face == 1 ? QStringLiteral(" Feld") : QStringLiteral(" Felder")));
     moved.push_back(QString::fromUtf8("Kann net réckelen!"));
     std::vector<QString> cells;
     for (int value : SumCellValues)
@@ -213,12 +215,16 @@ class TFitTest : public QObject, TScriptedWindow {
              {QString::fromUtf8("2 Felder zréckréckelen"), QString::fromUtf8("3 Felder zréckréckelen"),
               QString::fromUtf8("Op d'Feld vu virdrun zréckréckelen"),
               QString::fromUtf8("Zréck a nach eemol wierfelen")}),
-        Edit("edPlayer1", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}),
-        Edit("edName1", {QStringLiteral("Spiller 1"), QStringLiteral("Spiller 2"), QStringLiteral("Spiller 3"),
-                         QStringLiteral("Spiller 4")}),
+        Edit("edPlayer1",
+             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}),
+        Edit("edName1", {QStringLiteral("Spiller 1"), QStringLiteral("Spiller 2"),
+                         QStringLiteral("Spiller 3"), QStringLiteral("Spiller 4")}),
         {QStringLiteral("task text"), Styled(frDefault), task.Width, task.Height, Tasks("")},
         {QStringLiteral("result cell"), Styled(frCell), cell.Width, cell.Height, cells},
-        {QStringLiteral("title"), Styled(title.Font), title.Rect.Width, title.Rect.Height,
+        {QStringLiteral("title"),
+         Styled(title.Font),
+         title.Rect.Width,
+         title.Rect.Height,
          {QString::fromUtf8(title.Caption)}},
         {QStringLiteral("cobColors"), Picker()->font(), ComboRoom(Picker()), ColorItemHeight, colours},
     };
@@ -235,8 +241,8 @@ private slots:
     QVERIFY2(!family.isEmpty(), "neither Andika nor Liberation Sans is installed");
     QCOMPARE(QFontInfo(WindowFont()).family(), family);
     QWidget* menu = Window->menuBar()->findChild<QMenu*>(QStringLiteral("mOptions"));
-    const std::vector<QWidget*> widgets = {Window.get(), Window->menuBar(), menu,
-                                           Picker()->view(), Control<QWidget>("edCalc")};
+    const std::vector<QWidget*> widgets = {Window.get(), Window->menuBar(), menu, Picker()->view(),
+                                           Control<QWidget>("edCalc")};
     for (QWidget* widget : widgets) {
       QVERIFY2(QFontInfo(widget->font()).family() == family, widget->metaObject()->className());
       QVERIFY2(widget->font().pixelSize() == 17, widget->metaObject()->className());
@@ -318,8 +324,9 @@ private slots:
       QPushButton* button = Button(*Window, c.Button);
       for (const char* caption : c.Captions) {
         const int need = ButtonNeed(button, QString::fromLatin1(caption));
-        QVERIFY2(need <= button->width(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(caption).arg(need).arg(button->width())));
+        QVERIFY2(
+            need <= button->width(),
+            qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(caption).arg(need).arg(button->width())));
       }
     }
   }

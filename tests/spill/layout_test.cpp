@@ -16,34 +16,24 @@ struct TPlace {
 
 // Every control that exists before the first board is dealt.
 const TPlace StaticPlaces[] = {
-    {"StaticText1", 170, 10, 417, 29},  {"Shape1", 4, 57, 749, 504},
-    {"shField1", 10, 64, 80, 80},       {"shField2", 92, 64, 80, 80},
-    {"shField9", 666, 64, 80, 80},      {"shField10", 666, 146, 80, 80},
-    {"shField11", 666, 228, 80, 80},    {"shField19", 10, 228, 80, 80},
-    {"shField20", 10, 310, 80, 80},     {"shField21", 10, 392, 80, 80},
-    {"shField22", 10, 474, 80, 80},     {"shField30", 666, 474, 80, 80},
-    {"shPlayer1", 20, 69, 25, 30},      {"shPlayer2", 55, 69, 25, 30},
-    {"shPlayer3", 20, 104, 25, 30},     {"shPlayer4", 55, 104, 25, 30},
-    {"Label1", 792, 10, -1, -1},        {"Label2", 873, 10, -1, -1},
-    {"Label3", 1032, 10, -1, -1},       {"edPlayer1", 800, 42, 31, 31},
-    {"edPlayer2", 800, 77, 31, 31},     {"edPlayer3", 800, 112, 31, 31},
-    {"edPlayer4", 800, 147, 31, 31},    {"edName1", 873, 42, 120, 31},
-    {"edName3", 873, 112, 120, 31},     {"shColor2", 1035, 77, 31, 31},
-    {"shColor4", 1035, 147, 31, 31},
-    {"edName2", 873, 77, 120, 31},      {"edName4", 873, 147, 120, 31},
-    {"shColor1", 1035, 42, 31, 31},     {"shColor3", 1035, 112, 31, 31},
-    {"laColors", 800, 197, -1, -1},
-    {"laPlayer", 1096, 10, -1, -1},     {"laDice", 1096, 50, -1, -1},
-    {"imDice", 1096, 80, 50, 50},       {"btDice", 1282, 90, 94, 31},
-    {"laMove", 1096, 150, -1, -1},      {"edMove", 1096, 180, 280, 31},
-    {"laCalc", 1096, 228, -1, -1},      {"edCalc", 1096, 258, 280, 31},
-    {"laResult", 1096, 306, -1, -1},    {"edResult", 1096, 334, 280, 31},
-    {"laMoveBack", 1096, 388, -1, -1},  {"edMoveBack", 1096, 416, 280, 31},
-    {"btStart", 972, 530, 94, 31},      {"shSum1", 792, 256, 36, 36},
-    {"stSum1", 792, 256, 36, 36},       {"stSum7", 1032, 256, 36, 36},
-    {"stSum8", 792, 296, 36, 36},       {"shSum42", 1032, 456, 36, 36},
-    {"stSum42", 1032, 456, 36, 36},     {"TaskText10", 671, 171, 70, 30},
-    {"TaskText1", 15, 89, 70, 30},
+    {"StaticText1", 170, 10, 417, 29}, {"Shape1", 4, 57, 749, 504},        {"shField1", 10, 64, 80, 80},
+    {"shField2", 92, 64, 80, 80},      {"shField9", 666, 64, 80, 80},      {"shField10", 666, 146, 80, 80},
+    {"shField11", 666, 228, 80, 80},   {"shField19", 10, 228, 80, 80},     {"shField20", 10, 310, 80, 80},
+    {"shField21", 10, 392, 80, 80},    {"shField22", 10, 474, 80, 80},     {"shField30", 666, 474, 80, 80},
+    {"shPlayer1", 20, 69, 25, 30},     {"shPlayer2", 55, 69, 25, 30},      {"shPlayer3", 20, 104, 25, 30},
+    {"shPlayer4", 55, 104, 25, 30},    {"Label1", 792, 10, -1, -1},        {"Label2", 873, 10, -1, -1},
+    {"Label3", 1032, 10, -1, -1},      {"edPlayer1", 800, 42, 31, 31},     {"edPlayer2", 800, 77, 31, 31},
+    {"edPlayer3", 800, 112, 31, 31},   {"edPlayer4", 800, 147, 31, 31},    {"edName1", 873, 42, 120, 31},
+    {"edName3", 873, 112, 120, 31},    {"shColor2", 1035, 77, 31, 31},     {"shColor4", 1035, 147, 31, 31},
+    {"edName2", 873, 77, 120, 31},     {"edName4", 873, 147, 120, 31},     {"shColor1", 1035, 42, 31, 31},
+    {"shColor3", 1035, 112, 31, 31},   {"laColors", 800, 197, -1, -1},     {"laPlayer", 1096, 10, -1, -1},
+    {"laDice", 1096, 50, -1, -1},      {"imDice", 1096, 80, 50, 50},       {"btDice", 1282, 90, 94, 31},
+    {"laMove", 1096, 150, -1, -1},     {"edMove", 1096, 180, 280, 31},     {"laCalc", 1096, 228, -1, -1},
+    {"edCalc", 1096, 258, 280, 31},    {"laResult", 1096, 306, -1, -1},    {"edResult", 1096, 334, 280, 31},
+    {"laMoveBack", 1096, 388, -1, -1}, {"edMoveBack", 1096, 416, 280, 31}, {"btStart", 972, 530, 94, 31},
+    {"shSum1", 792, 256, 36, 36},      {"stSum1", 792, 256, 36, 36},       {"stSum7", 1032, 256, 36, 36},
+    {"stSum8", 792, 296, 36, 36},      {"shSum42", 1032, 456, 36, 36},     {"stSum42", 1032, 456, 36, 36},
+    {"TaskText10", 671, 171, 70, 30},  {"TaskText1", 15, 89, 70, 30},
 };
 
 struct TFontCase {
@@ -53,8 +43,8 @@ struct TFontCase {
 };
 
 const TFontCase Fonts[] = {
-    {"StaticText1", 22, true, false}, {"Label1", 17, false, true}, {"Label3", 17, false, true},
-    {"laPlayer", 17, true, true},     {"laDice", 17, false, false}, {"stSum5", 23, false, false},
+    {"StaticText1", 22, true, false}, {"Label1", 17, false, true},     {"Label3", 17, false, true},
+    {"laPlayer", 17, true, true},     {"laDice", 17, false, false},    {"stSum5", 23, false, false},
     {"edName1", 17, false, false},    {"TaskText3", 17, false, false},
 };
 
@@ -115,7 +105,8 @@ private slots:
       if (f > 0) { // each step of the path goes to a neighbouring tile
         const QRect before = Geometry(qPrintable(QStringLiteral("shField%1").arg(f)));
         const QPoint step = tile.topLeft() - before.topLeft();
-        QVERIFY2(step.manhattanLength() == 82 && (step.x() == 0 || step.y() == 0), qPrintable(QString::number(f)));
+        QVERIFY2(step.manhattanLength() == 82 && (step.x() == 0 || step.y() == 0),
+                 qPrintable(QString::number(f)));
       }
     }
     for (int c = 0; c < SumCellCount; ++c) {
@@ -199,7 +190,8 @@ private slots:
   void focusOrder() {
     QCOMPARE(QApplication::focusWidget(), Control("btStart"));
     const std::vector<const char*> chain = {"edName1", "edName2", "btStart"};
-    for (const char* next : chain) { // hidden rows, the hidden picker and the disabled dice button are skipped
+    for (const char* next :
+         chain) { // hidden rows, the hidden picker and the disabled dice button are skipped
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == Control(next), next);
     }

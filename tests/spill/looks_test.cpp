@@ -13,7 +13,9 @@
 
 namespace {
 
-QRect RectOf(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect RectOf(const TRect& r) {
+  return {r.Left, r.Top, r.Width, r.Height};
+}
 
 // How far a pixel is from a colour, summed over the channels.
 int Distance(QColor a, QColor b) {
@@ -68,7 +70,8 @@ class TLooksTest : public QObject, TScriptedWindow {
       QCOMPARE(swatch.Brush, QColorOf(game.PlayerColors()[p]));
       QCOMPARE(pawn.Pen, QColor(Qt::black));
       const TRect tile = FieldRect(game.Positions()[p]);
-      QCOMPARE(pawn.Rect, QRect(tile.Left + PawnOffsets[p].Dx, tile.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight));
+      QCOMPARE(pawn.Rect,
+               QRect(tile.Left + PawnOffsets[p].Dx, tile.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight));
       QCOMPARE(swatch.Rect, QRect(SwatchColumn.Left, PanelRowTop(p), SwatchColumn.Width, PanelRowHeight));
     }
   }
@@ -154,7 +157,7 @@ private slots:
       QCOMPARE(task.Rect, RectOf(TaskTextRect(f)));
       QVERIFY(task.Centred && task.Font == frDefault && task.Visible);
       const TTask t = Window->Game().Tasks()[f];
-      const QString want = f == StartField ? QStringLiteral("START")
+      const QString want = f == StartField  ? QStringLiteral("START")
                            : f == GoalField ? QStringLiteral("ZIEL")
                                             : QStringLiteral("%1 + %2").arg(t.A).arg(t.B);
       QCOMPARE(task.Text, want);
@@ -301,11 +304,11 @@ private slots:
     QImage shot = Painted();
     const TRect tile = FieldRect(1);
     QCOMPARE(shot.pixelColor(BoardRect.Left + 2, BoardRect.Top + 2), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(shot.pixelColor(tile.Left + 40, tile.Top), QColor(Qt::black));   // the outline
+    QCOMPARE(shot.pixelColor(tile.Left + 40, tile.Top), QColor(Qt::black));     // the outline
     QCOMPARE(shot.pixelColor(tile.Left + 40, tile.Top + 1), QColor(Qt::white)); // 1 px only
     QCOMPARE(shot.pixelColor(tile.Left + 1, tile.Top + 40), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(tile.Left, tile.Top), QColor(0xC0, 0xC0, 0xC0)); // a rounded corner
-    const QRect below(CellRect(35).Left, CellRect(35).Top + 40, 36 * 7, 30); // under the grid's last row
+    const QRect below(CellRect(35).Left, CellRect(35).Top + 40, 36 * 7, 30);  // under the grid's last row
     QCOMPARE(Inked(shot, below), 0);
     const QRect result = Item(QString::fromLatin1(StepLabelNames[tsResult])).Rect.adjusted(0, 0, 40, 0);
     const int plain = Inked(shot, result);

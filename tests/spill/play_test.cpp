@@ -15,7 +15,9 @@
 
 namespace {
 
-QColor Rgb(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor Rgb(TColor c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 struct TMenuCase {
   const char* Item;
@@ -83,7 +85,8 @@ private slots:
       const int cell = player == 0 ? RightCell(0) : NeverRight[turn / 2];
       QVERIFY(cell >= 0);
       Answer(cell, player);
-      QCOMPARE(Text("edResult"), player == 0 ? QStringLiteral("Richteg Äntwert") : QStringLiteral("Falsch Äntwert"));
+      QCOMPARE(Text("edResult"),
+               player == 0 ? QStringLiteral("Richteg Äntwert") : QStringLiteral("Falsch Äntwert"));
       QCOMPARE(Find<QWidget>(*Window, "edMoveBack")->isVisible(), player == 1);
       QCOMPARE(Button(*Window, "btStart")->text(), QStringLiteral("Weider"));
       QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
@@ -158,9 +161,9 @@ private slots:
     Item("mHelpAbout")->trigger();
     QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
     QCOMPARE(Recorder->Boxes[0].Caption, QStringLiteral("Info \"Talvenko\""));
-    QVERIFY(Recorder->Boxes[0].Text.startsWith(QStringLiteral(
-        "Mondakuru.\r\nE Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
-        "eng Rechenaufgab léise muss.\r\n\r\n")));
+    QVERIFY(Recorder->Boxes[0].Text.startsWith(
+        QStringLiteral("Mondakuru.\r\nE Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
+                       "eng Rechenaufgab léise muss.\r\n\r\n")));
     QVERIFY(Recorder->Boxes[0].Text.contains(QStringLiteral("1.0")));
     QVERIFY(!Recorder->Boxes[0].Text.endsWith(QStringLiteral("\n")));
     QCOMPARE(Recorder->Boxes[0].Kind, bkInformation);

@@ -122,7 +122,8 @@ private slots:
       if (!item.AutoSized)
         continue;
       const QFontMetrics metrics(Scene->FontOf(item.Font));
-      const QRect needed = metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, item.Text);
+      const QRect needed =
+          metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, item.Text);
       QCOMPARE(item.Rect.size(), needed.size());
       QVERIFY(item.Rect.width() > 0);
     }
@@ -142,7 +143,8 @@ private slots:
       CompareWithPainter(text);
     const QFontMetrics bold(Scene->FontOf(frBold));
     QCOMPARE(Scene->Item(caption).Rect.size(),
-             bold.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Spiller")).size());
+             bold.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Spiller"))
+                 .size());
     Scene->SetText(second, QString());
     CompareWithPainter(second);
   }

@@ -62,14 +62,18 @@ private:
   std::shared_ptr<TState> FState = std::make_shared<TState>();
 };
 
-template <class T> T* Find(QWidget& window, const QString& name) { return window.findChild<T*>(name); }
+template <class T> T* Find(QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
+}
 
 inline QPushButton* Button(QWidget& window, const char* name) {
   return Find<QPushButton>(window, QString::fromLatin1(name));
 }
 
 // The scene that draws the board, the grid, the captions and the die.
-inline TScene* SceneOf(QWidget& window) { return window.findChild<TScene*>(); }
+inline TScene* SceneOf(QWidget& window) {
+  return window.findChild<TScene*>();
+}
 
 // The scene item that stands for the named control; the test ends when there is none.
 inline const TSceneItem& Drawn(QWidget& window, const QString& name) {
