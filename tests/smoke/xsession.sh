@@ -223,41 +223,39 @@ open_help() {
 
 # Closes the window through "Spill" → "Verloossen" and checks the program ends with status 0.
 quit_by_menu() {
-  local deadline status
   open_game_menu
   # A menu opened by a click has no item selected: "Verloossen" is the second.
   xdotool key Down Down Return
-  deadline=$((SECONDS + 5))
+  expect_exit 5 "\"Verloossen\""
+}
+
+# Waits up to SECONDS for the program to end after WHAT, and checks it ended
+# with status 0.
+expect_exit() {
+  local seconds=$1 what=$2 deadline status
+  deadline=$((SECONDS + seconds))
   while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "\"Verloossen\" did not end the program within 5 s"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program still runs $seconds s after $what"
     sleep 0.1
   done
   status=0
   wait "$app_pid" || status=$?
   app_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
 }
 
 # Starts a roll and destroys the window through the X server (as another
 # program or a dying session would), then checks the program ends with status
 # 0 within 10 s.
 destroy_during_roll() {
-  local deadline status sum
+  local sum
   click "$start_x" "$start_y"
   snap
   sum=$(region_sum "$die_x" "$die_y" "$die_size" "$die_size")
   click "$dice_x" "$dice_y"
   wait_region_change "$die_x" "$die_y" "$die_size" "$die_size" "$sum" || fail "the die did not roll"
   xdotool windowclose "$win" || fail "xdotool could not destroy window $win"
-  deadline=$((SECONDS + 10))
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program still runs 10 s after its window was destroyed"
-    sleep 0.1
-  done
-  status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status after its window was destroyed"
+  expect_exit 10 "its window was destroyed"
 }
 
 # With named pipes in the place of the die pictures: presses Start and the
