@@ -153,23 +153,25 @@ void TScene::SetBrush(TItem item, const QColor& color) {
 void TScene::SetText(TItem item, const QString& text) {
   if (FItems.at(item).Text == text)
     return;
-  TSceneItem& entry = Change(item);
-  entry.Text = text;
-  Fit(item);
-  if (entry.Visible)
-    update(entry.Rect);
-  if (entry.AccessibleName.isEmpty())
+  Change(item).Text = text;
+  Refit(item);
+  if (FItems[item].AccessibleName.isEmpty())
     NotifyItem(*this, item, QAccessible::NameChanged);
 }
 
 void TScene::SetFont(TItem item, TFontRole font) {
   if (FItems.at(item).Font == font)
     return;
-  TSceneItem& entry = Change(item);
-  entry.Font = font;
+  Change(item).Font = font;
+  Refit(item);
+}
+
+// After a change of text or font: the item's new run and size, and its new
+// rectangle repainted.
+void TScene::Refit(TItem item) {
   Fit(item);
-  if (entry.Visible)
-    update(entry.Rect);
+  if (FItems[item].Visible)
+    update(FItems[item].Rect);
 }
 
 void TScene::SetVisible(TItem item, bool visible) {

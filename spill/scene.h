@@ -111,6 +111,7 @@ private:
 
   TSceneItem& Change(TItem item);
   void Fit(TItem item);
+  void Refit(TItem item);
   void Draw(class QPainter& painter, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
