@@ -57,12 +57,18 @@ class TSceneTextTest : public QObject {
     return Scene->Add(item);
   }
 
+  // The scene as painted without the item.
+  QImage Without(TItem hidden) {
+    Scene->SetVisible(hidden, false);
+    QImage image = Scene->grab().toImage();
+    Scene->SetVisible(hidden, true);
+    return image;
+  }
+
   // The scene as painted, with the item hidden and drawn over by QPainter::drawText.
   QImage DrawnByPainter(TItem text) {
     const TSceneItem item = Scene->Item(text);
-    Scene->SetVisible(text, false);
-    QImage image = Scene->grab().toImage();
-    Scene->SetVisible(text, true);
+    QImage image = Without(text);
     QPainter painter(&image);
     painter.setClipRect(item.Rect);
     painter.setPen(item.Pen);
@@ -75,9 +81,7 @@ class TSceneTextTest : public QObject {
   // The same for a rectangle with a 1 px outline.
   QImage RectangleByPainter(TItem shape) {
     const TSceneItem item = Scene->Item(shape);
-    Scene->SetVisible(shape, false);
-    QImage image = Scene->grab().toImage();
-    Scene->SetVisible(shape, true);
+    QImage image = Without(shape);
     QPainter painter(&image);
     painter.setPen(QPen(item.Pen, 1));
     painter.setBrush(item.Brush);
