@@ -2,15 +2,17 @@
 """Start-up time and peak memory of the game against a bare Qt window.
 
 Runs both programs alternately (A B A B ...) under one Xvfb server with the xcb
-platform. For each run it measures the time from just before exec until the
+platform and, as on a desktop, the openbox window manager (--no-window-manager
+leaves it out, so the programs map their windows themselves). For each run it measures the time from just before exec until the
 top-level window is mapped, and until its first frame has reached the server
-(the middle row of the window is no longer the black of the root), then waits
+(the middle row of the program's window is no longer the black of the root), then waits
 half a second and reads the peak resident set (VmHWM) before ending the program.
 Prints every run, the medians and the ratios game / bare window, and the spread
 of the ratios of the pairs (quartiles and range), since wall times are noisy.
 """
 
 import argparse
+import contextlib
 import os
 import signal
 import statistics
@@ -19,7 +21,8 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import CLIENT_WIDTH, XClient, Xvfb, launch, proc_status, programs_in  # noqa: E402
+from xvfbtools import (CLIENT_WIDTH, WindowManager, XClient, Xvfb, launch, proc_status,  # noqa: E402
+                       programs_in)
 
 
 
@@ -46,11 +49,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     parser.add_argument("--pairs", type=int, default=15, help="measured A B pairs (at least 10)")
+    parser.add_argument("--no-window-manager", action="store_true",
+                        help="run without openbox; the windows are then mapped at once")
     args = parser.parse_args()
     programs = programs_in(os.path.abspath(args.build))
     results = {name: [] for name in programs}
-    with Xvfb() as xvfb:
+    with Xvfb() as xvfb, contextlib.ExitStack() as desktop:
         client = XClient(xvfb.display)
+        if not args.no_window_manager:
+            desktop.enter_context(WindowManager(xvfb.display, client))
         for name, path in programs.items():  # one unmeasured run each fills the caches
             measure(path, xvfb, client)
         for pair in range(max(args.pairs, 10)):

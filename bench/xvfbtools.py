@@ -3,7 +3,9 @@
 The client finds the top-level window of a program and tells when it has been
 painted: the server runs with a black root (-br) and Qt maps its windows without
 a background, so the window area stays black until the program's first frame
-reaches the server.
+reaches the server. Under a window manager the top-level window is the
+manager's frame; the client finds the program's own window inside it and looks
+only there, since the manager paints its borders at once.
 """
 
 import ctypes
@@ -113,6 +115,16 @@ class XClient:
         self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                                 ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                                 ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
         self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         # A window may vanish between listing and asking about it: ignore such errors.
@@ -123,12 +135,13 @@ class XClient:
             raise RuntimeError("cannot open display " + display)
         self.root = self.x.XDefaultRootWindow(self.dpy)
 
-    def viewable_windows(self):
-        """(x, y, width, height, id) of every mapped top-level window."""
+    def viewable_windows(self, parent_window=None):
+        """(x, y, width, height, id) of every mapped child of `parent_window`,
+        by default of every mapped top-level window."""
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()
         children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not self.x.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
-                                 ctypes.byref(children), ctypes.byref(count)):
+        if not self.x.XQueryTree(self.dpy, parent_window or self.root, ctypes.byref(root),
+                                 ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
             return []
         found = []
         for i in range(count.value):
@@ -139,6 +152,42 @@ class XClient:
         if children:
             self.x.XFree(children)
         return found
+
+    def program_area(self, window, width):
+        """(x, y, width, height) on the screen of the window exactly `width` wide
+        in the top-level `window` (the window itself, or the program's window in
+        a window manager's frame), or None while there is none."""
+        found = self.find_by_width(window, width)
+        if not found:
+            return None
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.x.XTranslateCoordinates(self.dpy, found[4], self.root, 0, 0, ctypes.byref(x),
+                                     ctypes.byref(y), ctypes.byref(child))
+        return x.value, y.value, found[2], found[3]
+
+    def find_by_width(self, window, width):
+        """`window` or its first mapped descendant exactly `width` wide, or None."""
+        if window[2] == width:
+            return window
+        for child in self.viewable_windows(window[4]):
+            found = self.find_by_width(child, width)
+            if found:
+                return found
+        return None
+
+    def has_window_manager(self):
+        """True once a window manager has announced itself on the root window."""
+        atom = self.x.XInternAtom(self.dpy, b"_NET_SUPPORTING_WM_CHECK", True)
+        if not atom:
+            return False
+        kind, format_, items, rest = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ubyte)()
+        self.x.XGetWindowProperty(self.dpy, self.root, atom, 0, 1, False, 0, ctypes.byref(kind),
+                                  ctypes.byref(format_), ctypes.byref(items), ctypes.byref(rest),
+                                  ctypes.byref(data))
+        if data:
+            self.x.XFree(data)
+        return items.value > 0
 
     def row_is_black(self, x, y, width):
         """True while every pixel of the row of `width` pixels at (x, y) is black."""
@@ -157,9 +206,10 @@ class XClient:
         mapped = None
         while time.monotonic() < deadline:
             windows = [w for w in self.viewable_windows() if w[2] >= min_width]
-            if windows:
+            area = windows and self.program_area(windows[0], min_width)
+            if area:
                 mapped = mapped or time.monotonic()
-                x, y, width, height, _ = windows[0]
+                x, y, width, height = area
                 if not self.row_is_black(x, y + height // 2, width):
                     return mapped, time.monotonic()
             time.sleep(0.0005)
@@ -174,6 +224,30 @@ class XClient:
         end = time.monotonic() + timeout
         while time.monotonic() < end and any(w[2] >= min_width for w in self.viewable_windows()):
             time.sleep(0.005)
+
+
+class WindowManager:
+    """openbox on the display, for the life of a `with` block, as on a desktop."""
+
+    def __init__(self, display, client):
+        self.display = display
+        self.client = client
+        self.proc = None
+
+    def __enter__(self):
+        env = dict(os.environ, DISPLAY=self.display)
+        self.proc = subprocess.Popen(["openbox"], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while not self.client.has_window_manager():
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.01)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
 
 
 def proc_status(pid, field):
