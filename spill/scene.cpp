@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -107,12 +108,12 @@ std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& te
   return run;
 }
 
-// A text item gets the run of its text; an auto-sized one takes the size its
-// text needs in its font.
+// An auto-sized text takes the size its text needs in its font, which shapes
+// it at once; any other text is shaped when it is first drawn or prepared.
 void TScene::Fit(TItem index) {
   TSceneItem& item = FItems[index];
   const bool shown = item.Kind == ikText && !item.Text.isEmpty();
-  FRuns[index] = shown ? RunFor(item.Font, item.Text) : nullptr;
+  FRuns[index] = nullptr;
   if (item.Kind != ikText || !item.AutoSized)
     return;
   if (!shown) {
@@ -121,7 +122,19 @@ void TScene::Fit(TItem index) {
         metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
     return;
   }
+  FRuns[index] = RunFor(item.Font, item.Text);
   item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
+}
+
+void TScene::Shape(TItem index) {
+  const TSceneItem& item = FItems[index];
+  if (item.Kind == ikText && !item.Text.isEmpty() && !FRuns[index])
+    FRuns[index] = RunFor(item.Font, item.Text);
+}
+
+void TScene::Prepare() {
+  for (TItem i = 0; i < Count(); ++i)
+    Shape(i);
 }
 
 TSceneItem& TScene::Change(TItem item) {
@@ -274,9 +287,19 @@ void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
   for (TItem i = 0; i < Count(); ++i)
-    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect))
+    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect)) {
+      Shape(i);
       Draw(painter, i);
+    }
   emit painted();
+}
+
+// The window system takes a while to map a new window; the texts are shaped
+// meanwhile, so that the first frame waits for nothing but the drawing.
+void TScene::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous())
+    QMetaObject::invokeMethod(this, &TScene::Prepare, Qt::QueuedConnection);
 }
 
 // The runs were shaped in the old font.

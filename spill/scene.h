@@ -83,6 +83,8 @@ public:
 
   // The font of a role, derived from the scene's font.
   QFont FontOf(TFontRole role) const;
+  // Shapes every text not shaped yet; painting shapes what it draws in any case.
+  void Prepare();
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
@@ -95,6 +97,7 @@ signals:
 protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -112,6 +115,7 @@ private:
   TSceneItem& Change(TItem item);
   void Fit(TItem item);
   void Refit(TItem item);
+  void Shape(TItem item);
   void Draw(class QPainter& painter, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
@@ -119,6 +123,7 @@ private:
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
+                                                      // or not shaped yet
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   QImage FPicture;

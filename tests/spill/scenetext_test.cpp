@@ -153,6 +153,17 @@ private slots:
     CompareWithPainter(second);
   }
 
+  // Texts shaped ahead, while the window is mapped, and texts changed after
+  // that are drawn as texts shaped when first painted.
+  void preparedAheadAsWhenDrawn() {
+    Scene->Prepare();
+    Scene->SetText(Texts[0], QStringLiteral("7 + 8"));
+    Scene->SetFont(Texts[1], frBold);
+    Scene->Prepare();
+    for (TItem text : Texts)
+      CompareWithPainter(text);
+  }
+
   void rectanglesDrawnAsThePainterDrawsThem() {
     struct TShape {
       QRect Rect;
