@@ -16,6 +16,8 @@ import sys
 import time
 
 IS_VIEWABLE = 2
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 Z_PIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
 REVERT_TO_PARENT = 2
@@ -64,6 +66,18 @@ class XImage(ctypes.Structure):
         ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
         ("bits_per_pixel", ctypes.c_int),
     ]
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("map", XMapEvent), ("pad", ctypes.c_long * 24)]
 
 
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -125,6 +139,9 @@ class XClient:
             ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
             ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
         self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         # A window may vanish between listing and asking about it: ignore such errors.
@@ -134,6 +151,10 @@ class XClient:
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
         self.root = self.x.XDefaultRootWindow(self.dpy)
+        # The server tells of each new top-level window, so that waiting for
+        # one costs it nothing.
+        self.x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        self.x.XFlush(self.dpy)
 
     def viewable_windows(self, parent_window=None):
         """(x, y, width, height, id) of every mapped child of `parent_window`,
@@ -200,15 +221,35 @@ class XClient:
         self.x.XFree(image)
         return black
 
+    def newly_mapped(self, min_width):
+        """(x, y, width, height, id) of the top-level windows at least `min_width`
+        wide that the server has reported mapped since the last call and that
+        still exist."""
+        found = []
+        while self.x.XPending(self.dpy):
+            event = XEvent()
+            self.x.XNextEvent(self.dpy, ctypes.byref(event))
+            if event.type != MAP_NOTIFY:
+                continue
+            attrs = XWindowAttributes()
+            if self.x.XGetWindowAttributes(self.dpy, event.map.window, ctypes.byref(attrs)) \
+                    and attrs.width >= min_width:
+                found.append((attrs.x, attrs.y, attrs.width, attrs.height, event.map.window))
+        return found
+
     def wait_painted(self, min_width, deadline):
-        """Waits for a mapped window at least `min_width` wide and for its first
-        frame; returns (mapped, painted) in time.monotonic() seconds, or None."""
-        mapped = None
+        """Waits for a top-level window at least `min_width` wide to be mapped and
+        for its first frame; returns (mapped, painted) in time.monotonic() seconds,
+        or None. Until the mapping the client only reads what the server sends;
+        after it, it reads one row every half millisecond, so that watching
+        loads the server as little as it can."""
+        mapped, window, area = None, None, None
         while time.monotonic() < deadline:
-            windows = [w for w in self.viewable_windows() if w[2] >= min_width]
-            area = windows and self.program_area(windows[0], min_width)
+            for top in self.newly_mapped(min_width):
+                mapped, window, area = mapped or time.monotonic(), top, None
+            if window and not area:
+                area = self.program_area(window, min_width)
             if area:
-                mapped = mapped or time.monotonic()
                 x, y, width, height = area
                 if not self.row_is_black(x, y + height // 2, width):
                     return mapped, time.monotonic()
@@ -224,6 +265,7 @@ class XClient:
         end = time.monotonic() + timeout
         while time.monotonic() < end and any(w[2] >= min_width for w in self.viewable_windows()):
             time.sleep(0.005)
+        self.newly_mapped(min_width)  # forget the windows of the program that has ended
 
 
 class WindowManager:
