@@ -112,17 +112,16 @@ std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& te
 // it at once; any other text is shaped when it is first drawn or prepared.
 void TScene::Fit(TItem index) {
   TSceneItem& item = FItems[index];
-  const bool shown = item.Kind == ikText && !item.Text.isEmpty();
   FRuns[index] = nullptr;
   if (item.Kind != ikText || !item.AutoSized)
     return;
-  if (!shown) {
+  if (item.Text.isEmpty()) {
     const QFontMetrics metrics(FontOf(item.Font));
     item.Rect.setSize(
         metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
     return;
   }
-  FRuns[index] = RunFor(item.Font, item.Text);
+  Shape(index);
   item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
 }
 
