@@ -278,8 +278,11 @@ class WindowManager:
 
     def __enter__(self):
         env = dict(os.environ, DISPLAY=self.display)
-        self.proc = subprocess.Popen(["openbox"], env=env, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self.proc = subprocess.Popen(["openbox"], env=env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except FileNotFoundError:
+            sys.exit("openbox is missing: install Debian's openbox, or measure with --no-window-manager")
         deadline = time.monotonic() + 20
         while not self.client.has_window_manager():
             if self.proc.poll() is not None or time.monotonic() > deadline:
