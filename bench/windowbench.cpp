@@ -2,7 +2,7 @@
 // tick plus reading and decoding the face picture) and building the window.
 #include "barewindow.h"
 #include "fquib.h"
-#include "messagebox.h"
+#include "widgets/messagebox.h"
 #include "testrandom.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "accessible.h"
 
-#include "colorbox.h"
+#include "widgets/colorbox.h"
 
 QString FieldTitle(int field) {
   if (field == StartField)

@@ -2,7 +2,7 @@
 // of their own: the tiles, pawns, swatches, the die and the strike bars.
 #pragma once
 
-#include "sceneaccessible.h"
+#include "scene/sceneaccessible.h"
 #include "types.h"
 
 #include <QString>

@@ -1,13 +1,13 @@
 // The scene, the real controls and the menu of the main window, built from
 // the tables in layout.h.
 #include "accessible.h"
-#include "colorbox.h"
+#include "widgets/colorbox.h"
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
-#include "menubarstyle.h"
-#include "nameedit.h"
-#include "scene.h"
+#include "widgets/menubarstyle.h"
+#include "widgets/nameedit.h"
+#include "scene/scene.h"
 
 #include <QAction>
 #include <QLabel>
@@ -137,6 +137,7 @@ void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, 
 // captions, swatches, cell squares, strike bars, cell values, die.
 void TfQuib::BuildLayout(QWidget* client) {
   Scene = new TScene(client);
+  WatchScene(*Scene);
   Scene->setGeometry(0, 0, ClientWidth, ClientHeight);
   BuildBoard(client);
   BuildTextControls(client);

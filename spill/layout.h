@@ -1,6 +1,7 @@
 // Fixed geometry of the Mondakuru window, in pixels of its client area.
 #pragma once
 
+#include "scene/fontstyle.h"
 #include "types.h"
 
 #include <array>
@@ -79,22 +80,6 @@ constexpr int PanelRowHeight = 31;
 constexpr TPanelColumn PlayerColumn{"edPlayer", 800, 31};
 constexpr TPanelColumn NameColumn{"edName", 873, 120};
 constexpr TPanelColumn SwatchColumn{"shColor", 1035, 31};
-
-// Fonts, by pixel height and style.
-enum TFontRole { frDefault, frTitle, frUnderlined, frRoundCaption, frCell, frBold };
-struct TFontStyle {
-  int PixelSize;
-  bool Bold;
-  bool Underline;
-};
-constexpr std::array<TFontStyle, 6> FontStyles = {{
-    {17, false, false}, // frDefault
-    {22, true, false},  // frTitle
-    {17, false, true},  // frUnderlined
-    {17, true, true},   // frRoundCaption
-    {23, false, false}, // frCell
-    {17, true, false},  // frBold: a highlighted step
-}};
 
 // The single controls that show text, in the order they are made.
 enum TControlKind { ckLabel, ckStaticText, ckEdit, ckButton };

@@ -2,7 +2,7 @@
 #include "announcer.h"
 #include "appfont.h"
 #include "fquib.h"
-#include "windowwatch.h"
+#include "platform/windowwatch.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fquib.h"
-#include "messagebox.h"
+#include "widgets/messagebox.h"
 
 #include <QString>
 

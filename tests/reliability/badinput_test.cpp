@@ -2,9 +2,9 @@
 // working directory: broken die pictures, no help page, odd names.
 #include "facefiles.h"
 #include "fquib.h"
-#include "messagebox.h"
+#include "widgets/messagebox.h"
 #include "recordedbox.h"
-#include "scene.h"
+#include "scene/scene.h"
 #include "snapshot.h"
 #include "testrandom.h"
 

@@ -1,6 +1,6 @@
 // Reading die faces from files of every kind: what is read, what is refused
 // and with which words, and that nothing waits on a pipe or a device.
-#include "dicefile.h"
+#include "platform/dicefile.h"
 #include "facefiles.h"
 
 #include <QDir>

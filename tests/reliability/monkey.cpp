@@ -1,7 +1,7 @@
 #include "monkey.h"
 
 #include "gamechecks.h"
-#include "messagebox.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QApplication>

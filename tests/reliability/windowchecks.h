@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fquib.h"
-#include "scene.h"
+#include "scene/scene.h"
 
 #include <array>
 #include <string>

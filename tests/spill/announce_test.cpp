@@ -2,7 +2,7 @@
 // notification per step of a turn with that step's texts, the current step and
 // player exposed in words, Luxembourgish as the language.
 #include "announcer.h"
-#include "sceneaccessible.h"
+#include "scene/sceneaccessible.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // that leaves the caption whole in a title bar, and error texts in the game's
 // own words. Boxes are built and shown without their modal loop.
 #include "appfont.h"
-#include "dicefile.h"
-#include "messagebox.h"
+#include "platform/dicefile.h"
+#include "widgets/messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The player panel: when a name box ends its editing, and which picks in the
 // colour picker count.
-#include "colorbox.h"
-#include "nameedit.h"
+#include "widgets/colorbox.h"
+#include "widgets/nameedit.h"
 #include "windowfixture.h"
 
 #include <QComboBox>

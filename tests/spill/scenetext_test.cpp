@@ -3,7 +3,7 @@
 // screen must be what QPainter::drawText and drawRect draw in the item's
 // rectangle, and an auto-sized text must take the size QFontMetrics gives it.
 #include "appfont.h"
-#include "scene.h"
+#include "scene/scene.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 
 #include "fquib.h"
 #include "recordedbox.h"
-#include "scene.h"
+#include "scene/scene.h"
 #include "testrandom.h"
 
 #include <QApplication>

@@ -150,14 +150,37 @@ void InstallAccessibleScene() {
   QAccessible::installFactory(SceneFactory);
 }
 
-void NotifyItem(TScene& scene, TItem item, QAccessible::Event change) {
+namespace {
+
+QAccessible::Event EventOf(TItemChange change) {
+  switch (change) {
+  case icShown:
+    return QAccessible::ObjectShow;
+  case icHidden:
+    return QAccessible::ObjectHide;
+  case icName:
+    return QAccessible::NameChanged;
+  case icDescription:
+    break;
+  }
+  return QAccessible::DescriptionChanged;
+}
+
+void NotifyItem(TScene& scene, TItem item, TItemChange change) {
   if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)
     return;
   auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
   if (!own)
     return;
-  QAccessibleEvent event(own->ItemInterface(item), change);
+  QAccessibleEvent event(own->ItemInterface(item), EventOf(change));
   QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void WatchScene(TScene& scene) {
+  QObject::connect(&scene, &TScene::itemChanged, &scene,
+                   [&scene](int item, TItemChange change) { NotifyItem(scene, item, change); });
 }
 
 QAccessibleInterface* ItemAccessible(TScene& scene, TItem item) {

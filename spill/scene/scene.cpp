@@ -1,7 +1,6 @@
 #include "scene.h"
 
 #include "halotext.h"
-#include "sceneaccessible.h"
 #include "textrun.h"
 
 #include <QFontMetrics>
@@ -168,7 +167,7 @@ void TScene::SetText(TItem item, const QString& text) {
   Change(item).Text = text;
   Refit(item);
   if (FItems[item].AccessibleName.isEmpty())
-    NotifyItem(*this, item, QAccessible::NameChanged);
+    emit itemChanged(item, icName);
 }
 
 void TScene::SetFont(TItem item, TFontRole font) {
@@ -192,21 +191,21 @@ void TScene::SetVisible(TItem item, bool visible) {
     return;
   entry.Visible = visible;
   update(entry.Rect);
-  NotifyItem(*this, item, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  emit itemChanged(item, visible ? icShown : icHidden);
 }
 
 void TScene::SetAccessibleName(TItem item, const QString& name) {
   if (FItems.at(item).AccessibleName == name)
     return;
   FItems[item].AccessibleName = name;
-  NotifyItem(*this, item, QAccessible::NameChanged);
+  emit itemChanged(item, icName);
 }
 
 void TScene::SetAccessibleDescription(TItem item, const QString& description) {
   if (FItems.at(item).AccessibleDescription == description)
     return;
   FItems[item].AccessibleDescription = description;
-  NotifyItem(*this, item, QAccessible::DescriptionChanged);
+  emit itemChanged(item, icDescription);
 }
 
 void TScene::SetPicture(const QImage& picture) {

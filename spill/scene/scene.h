@@ -4,7 +4,7 @@
 // changes the items and the scene repaints only what changed.
 #pragma once
 
-#include "layout.h"
+#include "fontstyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -54,6 +54,9 @@ struct TSceneItem {
 // An item of the scene: its index in the table, counted from 0 in paint order.
 using TItem = int;
 
+// What changed of an item, as the scene tells its observers.
+enum TItemChange { icShown, icHidden, icName, icDescription };
+
 class TScene : public QWidget {
   Q_OBJECT
 public:
@@ -93,6 +96,8 @@ signals:
   void pressed(int tag);
   // The scene has been drawn; a queued receiver runs after the frame is on screen.
   void painted();
+  // A perceived property of an item changed: its visibility, name or description.
+  void itemChanged(int item, TItemChange change);
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,6 @@
 #include "messagebox.h"
 
-#include "appfont.h"
-
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -32,7 +31,7 @@ void TMessageBox::Open(QWidget* parent, const QString& caption, const QString& t
 }
 
 int TMessageBox::MinimumWidth(const QString& caption) {
-  QFont title = WindowFont();
+  QFont title = QApplication::font();
   title.setBold(true);
   return QFontMetrics(title).horizontalAdvance(caption) + TitleBarRoom;
 }
@@ -43,7 +42,7 @@ std::unique_ptr<QMessageBox> TMessageBox::Build(QWidget* parent, const QString& 
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   auto box = std::make_unique<QMessageBox>(IconOf(kind), caption, shown, QMessageBox::Ok, parent);
   box->setTextFormat(Qt::PlainText);
-  box->setFont(WindowFont());
+  box->setFont(QApplication::font());
   // The box takes its layout's least width; a spacer across it sets that.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
     grid->addItem(new QSpacerItem(MinimumWidth(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -12,8 +12,9 @@
 // must run after the application exists and before the first query.
 void InstallAccessibleScene();
 
-// Tells assistive technology that an item changed, when any is listening.
-void NotifyItem(TScene& scene, TItem item, QAccessible::Event change);
+// Tells assistive technology of every change the scene reports about its
+// items, whenever any is listening.
+void WatchScene(TScene& scene);
 
 // The interface of an item, also of a hidden one (tests).
 QAccessibleInterface* ItemAccessible(TScene& scene, TItem item);
