@@ -2,8 +2,8 @@
 // tick plus reading and decoding the face picture) and building the window.
 #include "barewindow.h"
 #include "fquib.h"
-#include "widgets/messagebox.h"
 #include "testrandom.h"
+#include "widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 

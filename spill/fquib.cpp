@@ -3,13 +3,13 @@
 
 #include "accessible.h"
 #include "announcer.h"
-#include "widgets/colorbox.h"
 #include "dicepicture.h"
 #include "iconpixels.h"
 #include "layout.h"
+#include "scene/scene.h"
+#include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
 #include "widgets/nameedit.h"
-#include "scene/scene.h"
 
 #include <QAction>
 #include <QApplication>

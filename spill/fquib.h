@@ -6,8 +6,8 @@
 #include "game.h"
 #include "gameview.h"
 
-#include "widgets/messagebox.h"
 #include "scene/scene.h"
+#include "widgets/messagebox.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,13 +1,13 @@
 // The scene, the real controls and the menu of the main window, built from
 // the tables in layout.h.
 #include "accessible.h"
-#include "widgets/colorbox.h"
 #include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
+#include "scene/scene.h"
+#include "widgets/colorbox.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/nameedit.h"
-#include "scene/scene.h"
 
 #include <QAction>
 #include <QLabel>

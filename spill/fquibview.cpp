@@ -1,13 +1,13 @@
 // How the main window shows what the rules tell it (TGameView).
 #include "accessible.h"
 #include "announcer.h"
-#include "widgets/colorbox.h"
-#include "platform/dicefile.h"
 #include "fquib.h"
 #include "layout.h"
+#include "platform/dicefile.h"
+#include "scene/scene.h"
+#include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
 #include "widgets/nameedit.h"
-#include "scene/scene.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,11 +2,11 @@
 // working directory: broken die pictures, no help page, odd names.
 #include "facefiles.h"
 #include "fquib.h"
-#include "widgets/messagebox.h"
 #include "recordedbox.h"
 #include "scene/scene.h"
 #include "snapshot.h"
 #include "testrandom.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QDir>

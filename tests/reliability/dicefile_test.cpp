@@ -1,7 +1,7 @@
 // Reading die faces from files of every kind: what is read, what is refused
 // and with which words, and that nothing waits on a pipe or a device.
-#include "platform/dicefile.h"
 #include "facefiles.h"
+#include "platform/dicefile.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // What a screen reader hears: the names of the controls without text follow
 // the game, the controls with text report it, and the window has its icon.
-#include "widgets/colorbox.h"
 #include "scene/sceneaccessible.h"
+#include "widgets/colorbox.h"
 #include "windowfixture.h"
 
 #include <QAccessible>

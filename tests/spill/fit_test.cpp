@@ -4,8 +4,8 @@
 // can show there. A caption that sizes itself fits the room up to the next
 // control on its right; the menu titles fit the 25 px menu bar.
 #include "appfont.h"
-#include "widgets/colorbox.h"
 #include "layout.h"
+#include "widgets/colorbox.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
