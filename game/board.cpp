@@ -21,9 +21,9 @@ TTask DoubleFor(int field) {
 
 std::string FieldCaption(int field, const TTask& task) {
   if (field == StartField)
-    return "START";
+    return RuleText::StartField;
   if (field == GoalField)
-    return "ZIEL";
+    return RuleText::GoalField;
   return TaskCaption(task);
 }
 
@@ -44,7 +44,7 @@ void TGame::NewGame() {
   for (int f = 0; f < FieldCount; ++f)
     FView.SetFieldCaption(f, FieldCaption(f, FTasks[f]));
   FView.SetOptionsEnabled(true);
-  FView.SetStartButton("Start", true);
+  FView.SetStartButton(RuleText::Start, true);
   FPhase = tpSetup;
   // A roll still running belongs to the abandoned game: cancel it.
   FView.StopDiceTimer();

@@ -32,18 +32,20 @@ struct TPenalty {
   int Back;
   const char* Text;
 };
-constexpr std::array<TPenalty, MistakeRuleCount> Penalties = {{
-    {2, "2 Felder zréckréckelen"},
-    {3, "3 Felder zréckréckelen"},
-    {0, "Op d'Feld vu virdrun zréckréckelen"},
-}};
+constexpr auto Penalties = std::to_array<TPenalty>({
+    {2, RuleText::BackTwo},        // mrBackTwo
+    {3, RuleText::BackThree},      // mrBackThree
+    {0, RuleText::BackToPrevious}, // mrBackToPrevious
+});
+static_assert(Penalties.size() == MistakeRuleCount,
+              "Penalties (game/game.cpp) needs an entry for each mistake rule");
 
 std::string MoveText(int dice) {
-  return std::to_string(dice) + (dice == 1 ? " Feld" : " Felder");
+  return std::to_string(dice) + (dice == 1 ? RuleText::OneField : RuleText::Fields);
 }
 
 std::string TaskText(const TTask& t) {
-  return TaskCaption(t) + " = ?";
+  return TaskCaption(t) + RuleText::TaskQuestion;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ void TGame::StartOrContinue() {
   if (FPhase != tpSetup && FPhase != tpTurnDone)
     return;
   const bool firstTurn = FPhase == tpSetup;
-  const std::string caption = firstTurn ? "Start" : "Weider";
+  const std::string caption = firstTurn ? RuleText::Start : RuleText::Continue;
   if (firstTurn) {
     FView.HideMarks();
     FView.HideColorPicker(); // no colour changes once a game runs
@@ -76,7 +78,8 @@ void TGame::StartOrContinue() {
 void TGame::StartTurn() {
   for (int i = 0; i < MaxPlayers; ++i)
     FView.SetNameHighlight(i, false);
-  FView.SetRoundCaption("Ronn " + std::to_string(FRound) + ": " + AsciiUpper(FPlayerNames[FCurrentPlayer]));
+  FView.SetRoundCaption(RuleText::Round + std::to_string(FRound) + RuleText::RoundSeparator +
+                        AsciiUpper(FPlayerNames[FCurrentPlayer]));
   FView.SetNameHighlight(FCurrentPlayer, true);
   FView.SetStepLook(tsDice, true, true);
   FView.SetStepLook(tsMove, false, false);
@@ -123,13 +126,13 @@ void TGame::FinishRoll() {
   FView.SetStepLook(tsDice, false, false);
   if (won) {
     FPhase = tpGameOver;
-    FView.ShowMessage("Enn vum Spill", "Gewënner ass: " + FPlayerNames[p], mkInformation);
+    FView.ShowMessage(RuleText::GameOverCaption, RuleText::Winner + FPlayerNames[p], mkInformation);
     return;
   }
   if (blocked) {
-    FView.SetStepText(tsMove, "Kann net réckelen!");
+    FView.SetStepText(tsMove, RuleText::CannotMove);
     PassTurn();
-    FView.SetStartButton("Weider", true);
+    FView.SetStartButton(RuleText::Continue, true);
     FPhase = tpTurnDone;
     return;
   }
@@ -174,7 +177,7 @@ void TGame::AnswerCell(int cell) {
 
 void TGame::StrikeNew(int cell, bool correct) {
   const int p = FCurrentPlayer;
-  FView.SetStepText(tsResult, correct ? "Richteg Äntwert" : "Falsch Äntwert");
+  FView.SetStepText(tsResult, correct ? RuleText::Correct : RuleText::Wrong);
   FMarks[FMarkCount] = {cell, p};
   FView.ShowMark(FMarkCount);
   ++FMarkCount;
@@ -193,17 +196,17 @@ void TGame::StrikeNew(int cell, bool correct) {
   FPositions[p] = field;
   FView.PlacePawn(p, field);
   PassTurn();
-  FView.SetStartButton("Weider", true);
+  FView.SetStartButton(RuleText::Continue, true);
   FPhase = tpTurnDone;
 }
 
 void TGame::StruckAgain(int cell, bool correct) {
   const int p = FCurrentPlayer;
   if (!AllStruck(SumCellValues[cell], p)) {
-    FView.ShowMessage("Talvenko", "Dat Resultat ass schon durechgestrach!", mkWarning);
+    FView.ShowMessage(RuleText::WarningCaption, RuleText::AlreadyStruck, mkWarning);
     return;
   }
-  FView.ShowMessage("Talvenko", "All Felder mat deem Resultat si schon durechgestrach!", mkInformation);
+  FView.ShowMessage(RuleText::WarningCaption, RuleText::AllStruck, mkInformation);
   if (FPhase != tpAwaitAnswer) // the game was left while the box was open
     return;
   FPositions[p] = std::max(StartField, FPositions[p] - FDice);
@@ -212,9 +215,8 @@ void TGame::StruckAgain(int cell, bool correct) {
     FView.SetStepLook(step, false, false);
   if (!correct)
     PassTurn();
-  FView.SetStepText(tsMoveBack,
-                    correct ? "Zréck a nach eemol wierfelen" : "Op d'Feld vu virdrun zréckréckelen");
+  FView.SetStepText(tsMoveBack, correct ? RuleText::RollAgain : RuleText::BackToPrevious);
   FView.SetMoveBackVisible(true);
-  FView.SetStartButton("Weider", true);
+  FView.SetStartButton(RuleText::Continue, true);
   FPhase = tpTurnDone;
 }

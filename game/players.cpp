@@ -1,5 +1,6 @@
 // Players and settings: count, names, colours and the two rule settings.
 #include "game.h"
+#include "texts.h"
 
 void TGame::SetPlayerCount(int n) {
   if (n < 1 || n > MaxPlayers)
@@ -30,7 +31,7 @@ void TGame::RenamePlayer(int player, const std::string& text) {
   if (IsNameValid(player, text))
     FPlayerNames[player] = text;
   else
-    FView.ShowMessage("Talvenko", "Dee Numm ass net valabel! Setzen zréck op dee vu virdrun...", mkWarning);
+    FView.ShowMessage(RuleText::WarningCaption, RuleText::NameInvalid, mkWarning);
   FView.ShowPlayers();
 }
 
@@ -48,7 +49,7 @@ void TGame::ChooseColor(TColor color) {
   if (IsColorFree(FColorPlayer, color))
     FPlayerColors[FColorPlayer] = color;
   else
-    FView.ShowMessage("Talvenko", "Déi Faarf ass net valabel! Setzen zréck op déi vu virdrun...", mkWarning);
+    FView.ShowMessage(RuleText::WarningCaption, RuleText::ColorInvalid, mkWarning);
   FView.HideColorPicker();
   FView.ShowPlayers();
 }

@@ -48,14 +48,16 @@ constexpr std::array<int, SumCellCount> SumCellValues = {
     15, 15, 21, 21, 27, 27, 30, //
 };
 
-static_assert(MarkCapacity == MaxPlayers * SumCellCount);
+static_assert(MarkCapacity == MaxPlayers * SumCellCount,
+              "MarkCapacity (game/types.h) is one bar for each player on each cell");
 
 // The settings a fresh model starts with; the window shows the same before it
 // first asks the model.
 constexpr int InitialPlayerCount = 2;
-constexpr std::array<const char*, MaxPlayers> InitialNames = {"Spiller 1", "Spiller 2", "Spiller 3",
-                                                              "Spiller 4"};
+// The starting names are in texts.h with the other texts.
 // Red, blue, lime, yellow.
-constexpr std::array<TColor, MaxPlayers> InitialColors = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
+constexpr auto InitialColors = std::to_array<TColor>({0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF});
+static_assert(InitialColors.size() == MaxPlayers,
+              "InitialColors (game/types.h) needs a colour for each of MaxPlayers");
 constexpr TMistakeRule InitialMistakeRule = mrBackTwo;
 constexpr TArrivalRule InitialArrivalRule = arMayPass;

@@ -5,6 +5,7 @@
 #include "fquib.h"
 #include "layout.h"
 #include "scene/scene.h"
+#include "texts.h"
 #include "widgets/colorbox.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/nameedit.h"

@@ -1,4 +1,5 @@
 #include "mirrorview.h"
+#include "texts.h"
 
 namespace {
 
