@@ -39,6 +39,12 @@ constexpr TMenuEntry ArrivalItemEntries[] = {
     {"mOptionsArrivalPass", "D'Zil passéieren däerfen"},
     {"mOptionsArrivalWait", "Genau Wierfelpunkten"},
 };
+static_assert(std::size(PlayerItemEntries) == MaxPlayers,
+              "PlayerItemEntries (spill/fquiblayout.cpp) needs a menu item for each player count");
+static_assert(std::size(MistakeItemEntries) == MistakeRuleCount,
+              "MistakeItemEntries (spill/fquiblayout.cpp) needs a menu item for each mistake rule");
+static_assert(std::size(ArrivalItemEntries) == ArrivalRuleCount,
+              "ArrivalItemEntries (spill/fquiblayout.cpp) needs a menu item for each arrival rule");
 
 QString Numbered(const char* prefix, int number) {
   return QString::fromUtf8(prefix) + QString::number(number);
@@ -144,21 +150,21 @@ void TfQuib::BuildLayout(QWidget* client) {
   BuildTextControls(client);
   BuildPlayerPanel(client);
   BuildResultGrid(client);
-  TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, Qt::black);
+  TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, QColorOf(DiceColor));
   dice.AccessibleName = DiceName(6); // the start picture shows six
   imDice = Scene->Add(dice);
   Scene->SetPicture(StartPicture());
 }
 
 void TfQuib::BuildBoard(QWidget* client) {
-  TSceneItem board = Shape(ikRectangle, QStringLiteral("Shape1"), BoardRect, QColor(0xC0, 0xC0, 0xC0));
+  TSceneItem board = Shape(ikRectangle, QStringLiteral("Shape1"), BoardRect, QColorOf(BoardColor));
   board.Access = iaNone;
   Scene->Add(board);
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
     const bool plain = f == StartField || f == GoalField;
-    FieldShapes[f] = Scene->Add(
-        Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f), plain ? background : Qt::white));
+    FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
+                                      plain ? background : QColorOf(TileColor)));
   }
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
@@ -248,13 +254,13 @@ TColorBox* TfQuib::ColorPicker() {
 
 void TfQuib::BuildResultGrid(QWidget*) {
   for (int c = 0; c < SumCellCount; ++c) {
-    TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), Qt::white);
+    TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), QColorOf(CellColor));
     square.Access = iaNone;
     Scene->Add(square);
   }
   for (int m = 0; m < MarkCapacity; ++m) {
     TSceneItem bar =
-        Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, Qt::white);
+        Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, QColorOf(CellColor));
     bar.Visible = false;
     MarkShapes[m] = Scene->Add(bar);
   }

@@ -48,10 +48,20 @@ constexpr TRect TaskTextRect(int f) {
   return {tile.Left + 5, tile.Top + 25, tile.Width - 10, 30};
 }
 
-// Each pawn has its own quarter of a tile.
-constexpr std::array<TOffset, MaxPlayers> PawnOffsets = {{{10, 5}, {45, 5}, {10, 40}, {45, 40}}};
+// Each pawn has its own quarter of a tile, by player slot.
+constexpr auto PawnOffsets = std::to_array<TOffset>({{10, 5}, {45, 5}, {10, 40}, {45, 40}});
 constexpr int PawnWidth = 25;
 constexpr int PawnHeight = 30;
+static_assert(PawnOffsets.size() == MaxPlayers,
+              "PawnOffsets (spill/layout.h) needs a place for each of MaxPlayers");
+static_assert(
+    [] {
+      for (const TOffset& at : PawnOffsets)
+        if (at.Dx < 0 || at.Dy < 0 || at.Dx + PawnWidth > TileSize || at.Dy + PawnHeight > TileSize)
+          return false;
+      return true;
+    }(),
+    "every pawn's place in PawnOffsets (spill/layout.h) must lie inside its tile");
 
 // Result cell 0..41: row c / 7, column c % 7, 40 px apart.
 constexpr TRect CellRect(int c) {
@@ -64,6 +74,9 @@ constexpr int MarkHeight = 3;
 constexpr int MarkTopOffset(int player) {
   return 5 + 8 * player;
 }
+static_assert(
+    MarkTopOffset(MaxPlayers - 1) + MarkHeight <= CellRect(0).Height,
+    "the last player's strike bar lies below its cell: MarkTopOffset (spill/layout.h) needs a new spacing");
 
 // Player panel: one row per slot.
 constexpr int PanelRowTop(int slot) {
@@ -129,8 +142,18 @@ static_assert(
     "a new step needs its caption and its box here");
 
 constexpr TRect BoardRect{4, 57, 749, 504};
+
+// Fixed colours ($00BBGGRR, as the players' colours); START, ZIEL and the
+// texts take the window's palette instead.
+constexpr TColor BoardColor = 0xC0C0C0; // silver under the tiles
+constexpr TColor TileColor = 0xFFFFFF;  // a field with a task
+constexpr TColor CellColor = 0xFFFFFF;  // a result cell
+constexpr TColor DiceColor = 0x000000;  // behind the die's picture
 constexpr TRect DiceRect{1096, 80, 50, 50};
 constexpr TRect ColorBoxRect{873, 194, 193, 26};
+static_assert(
+    PanelRowTop(MaxPlayers - 1) + PanelRowHeight <= ColorBoxRect.Top,
+    "the last player's row runs into the colour picker: PanelRowTop and ColorBoxRect (spill/layout.h)");
 constexpr int ColorItemHeight = 20;
 constexpr int DiceInterval = 50; // ms
 
