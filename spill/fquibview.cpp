@@ -122,8 +122,7 @@ void TfQuib::SetDiceEnabled(bool enabled) {
 // Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
 // read leaves the previous one and is reported after the current event.
 void TfQuib::ShowDiceFace(int face) {
-  QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
-  path.replace(QLatin1Char('/'), QDir::separator()).replace(QLatin1Char('\\'), QDir::separator());
+  const QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
   QString error;
   const QImage picture = ReadDiceFace(path, &error);
   if (picture.isNull()) {

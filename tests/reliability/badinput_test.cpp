@@ -4,6 +4,7 @@
 #include "fquib.h"
 #include "recordedbox.h"
 #include "scene/scene.h"
+#include "scratchfolder.h"
 #include "snapshot.h"
 #include "testrandom.h"
 #include "widgets/messagebox.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -129,22 +129,17 @@ private:
   // The boxes of the window NewWindow made last.
   const std::vector<TBox>& Boxes() const { return FRecorder->Boxes; }
 
-  QString FHome;
-  std::unique_ptr<QTemporaryDir> FDir;
+  TScratchFolder FFolder;
   TBoxRecorder* FRecorder = nullptr; // owned by the window
 };
 
 void TBadInputTest::init() {
-  FHome = QDir::currentPath();
-  FDir = std::make_unique<QTemporaryDir>();
-  QVERIFY(FDir->isValid());
-  QVERIFY(QDir::setCurrent(FDir->path()));
+  QVERIFY(FFolder.Enter());
 }
 
 void TBadInputTest::cleanup() {
   FRecorder = nullptr;
-  QDir::setCurrent(FHome);
-  FDir.reset();
+  FFolder.Leave();
 }
 
 std::unique_ptr<TfQuib> TBadInputTest::NewWindow() {

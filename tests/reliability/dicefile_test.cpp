@@ -2,11 +2,11 @@
 // and with which words, and that nothing waits on a pipe or a device.
 #include "facefiles.h"
 #include "platform/dicefile.h"
+#include "scratchfolder.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/socket.h>
@@ -79,24 +79,19 @@ private:
   // Puts the file of the kind at path; false if that failed.
   bool Make(TFile kind, const QString& path);
 
-  QString FHome;
-  std::unique_ptr<QTemporaryDir> FDir;
+  TScratchFolder FFolder;
   int FSocket = -1;
 };
 
 void TDiceFileTest::init() {
-  FHome = QDir::currentPath();
-  FDir = std::make_unique<QTemporaryDir>();
-  QVERIFY(FDir->isValid());
-  QVERIFY(QDir::setCurrent(FDir->path()));
+  QVERIFY(FFolder.Enter());
 }
 
 void TDiceFileTest::cleanup() {
   if (FSocket >= 0)
     close(FSocket);
   FSocket = -1;
-  QDir::setCurrent(FHome);
-  FDir.reset();
+  FFolder.Leave();
 }
 
 bool TDiceFileTest::Make(TFile kind, const QString& path) {

@@ -1,4 +1,5 @@
 #include "windowchecks.h"
+#include "rgb.h"
 
 #include "layout.h"
 #include "texts.h"
@@ -84,7 +85,7 @@ std::string TWindowProbe::PawnFault() const {
     const TRect tile = FieldRect(g.Positions()[i]);
     const QRect want(tile.Left + PawnOffsets[i].Dx, tile.Top + PawnOffsets[i].Dy, PawnWidth, PawnHeight);
     const TColor color = g.PlayerColors()[i];
-    const QColor rgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    const QColor rgb = RgbOf(color);
     if (active && (Drawn(Pawns[i]).Brush != rgb || Drawn(Swatches[i]).Brush != rgb))
       return "pawn or swatch " + Num(i) + " not in the player's colour";
     if (active && Drawn(Pawns[i]).Rect != want)

@@ -1,5 +1,7 @@
 // Playing through the real widgets: a whole game, the strike bars, the menus
 // and the help and About items.
+#include "rgb.h"
+#include "scratchfolder.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -8,16 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <set>
 #include <utility>
 
 namespace {
-
-QColor Rgb(TColor c) {
-  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 struct TMenuCase {
   const char* Item;
@@ -116,7 +113,7 @@ private slots:
     QCOMPARE(Drawn(*Window, QStringLiteral("MarkShape3")).Rect, QRect(792, 277, 36, 3));
     const QImage shot = Window->centralWidget()->grab().toImage();
     for (int player = 0; player < MaxPlayers; ++player) {
-      const QColor color = Rgb(Window->Game().PlayerColors()[player]);
+      const QColor color = RgbOf(Window->Game().PlayerColors()[player]);
       const int top = 256 + 5 + 8 * player;
       for (const QPoint at : {QPoint(792, top), QPoint(827, top + 2), QPoint(793, top + 1)})
         QCOMPARE(shot.pixelColor(at), color);
@@ -172,18 +169,18 @@ private slots:
   void helpPage() {
     QList<QUrl> opened;
     Window->SetHelpOpener([&](const QUrl& url) { opened.append(url); });
-    QTemporaryDir dir;
-    const QString home = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    TScratchFolder folder;
+    QVERIFY(folder.Enter());
     Item("mHelpHelp")->trigger();
     QVERIFY(opened.isEmpty());
-    QFile page(dir.filePath(QStringLiteral("help.html")));
+    const QString path = QDir(folder.FilePath(QStringLiteral("help.html"))).absolutePath();
+    QFile page(path);
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();
     Item("mHelpHelp")->trigger();
-    QDir::setCurrent(home);
+    folder.Leave();
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened[0], QUrl::fromLocalFile(QDir(dir.path()).absoluteFilePath(QStringLiteral("help.html"))));
+    QCOMPARE(opened[0], QUrl::fromLocalFile(path));
     QVERIFY(Recorder->Boxes.empty());
   }
 };
