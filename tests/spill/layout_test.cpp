@@ -48,6 +48,10 @@ const TFontCase Fonts[] = {
     {"edName1", 17, false, false},    {"TaskText3", 17, false, false},
 };
 
+QString Numbered(const char* prefix, int number) {
+  return QString::fromLatin1(prefix) + QString::number(number);
+}
+
 } // namespace
 
 class TLayoutTest : public QObject {
@@ -130,29 +134,46 @@ private slots:
     }
   }
 
-  void startState() {
-    for (const char* hidden : {"shPlayer3", "shPlayer4", "edPlayer3", "edName4", "shColor3", "laColors"})
-      QVERIFY2(!Visible(hidden), hidden);
-    for (const char* shown : {"shPlayer1", "edName2", "shColor2", "laMoveBack", "edMoveBack", "imDice"})
+  // Only the slots of the starting player count show their pawn, name and swatch.
+  void startShowsTheStartingPlayers() {
+    for (int slot = 0; slot < MaxPlayers; ++slot)
+      for (const char* prefix : {"shPlayer", "edPlayer", "edName", "shColor"}) {
+        const QString name = Numbered(prefix, slot + 1);
+        QVERIFY2(Visible(qPrintable(name)) == (slot < InitialPlayerCount), qPrintable(name));
+      }
+    QVERIFY(!Visible("laColors"));
+    for (const char* shown : {"laMoveBack", "edMoveBack", "imDice"})
       QVERIFY2(Visible(shown), shown);
+  }
+
+  void startCaptions() {
     QVERIFY(!Control("btDice")->isEnabled());
     QCOMPARE(Button(*Window, "btStart")->text(), QStringLiteral("Start"));
     QCOMPARE(TextOf("laPlayer"), QStringLiteral("Ronn."));
-    QCOMPARE(TextOf("TaskText1"), QStringLiteral("START"));
-    QCOMPARE(TextOf("TaskText30"), QStringLiteral("ZIEL"));
-    QVERIFY(TextOf("TaskText10").contains(QStringLiteral(" + ")));
+  }
+
+  void startBoard() {
+    QCOMPARE(TextOf(qPrintable(Numbered("TaskText", StartField + 1))), QStringLiteral("START"));
+    QCOMPARE(TextOf(qPrintable(Numbered("TaskText", GoalField + 1))), QStringLiteral("ZIEL"));
+    for (int f = StartField + 1; f < GoalField; ++f)
+      QVERIFY(TextOf(qPrintable(Numbered("TaskText", f + 1))).contains(QStringLiteral(" + ")));
     for (int m = 1; m <= MarkCapacity; ++m)
-      QVERIFY(!Visible(qPrintable(QStringLiteral("MarkShape%1").arg(m))));
+      QVERIFY(!Visible(qPrintable(Numbered("MarkShape", m))));
+  }
+
+  // The numbers of the player panel are read-only, the names can be typed.
+  void startPanelBoxes() {
     QVERIFY(Find<QLineEdit>(*Window, "edPlayer1")->isReadOnly());
     QVERIFY(!Find<QLineEdit>(*Window, "edName1")->isReadOnly());
   }
 
   void pawns() {
-    Window->PlacePawn(3, 29);
-    QCOMPARE(Geometry("shPlayer4").topLeft(), QPoint(711, 514));
+    const int last = MaxPlayers - 1;
+    Window->PlacePawn(last, GoalField);
+    QCOMPARE(Geometry(qPrintable(Numbered("shPlayer", last + 1))).topLeft(), QPoint(711, 514));
     Window->PlacePawn(2, 9);
     QCOMPARE(Geometry("shPlayer3").topLeft(), QPoint(676, 186));
-    Window->PlacePawn(4, 5);
+    Window->PlacePawn(MaxPlayers, 5); // no such slot: nothing moves
     Window->PlacePawn(-1, 5);
     QCOMPARE(Geometry("shPlayer1").topLeft(), QPoint(20, 69));
     QCOMPARE(Geometry("shPlayer2").topLeft(), QPoint(55, 69));
