@@ -1,39 +1,40 @@
 #include "accessible.h"
 
 #include "widgets/colorbox.h"
+#include "windowtexts.h"
 
 QString FieldTitle(int field) {
   if (field == StartField)
-    return QStringLiteral("START");
+    return QString::fromUtf8(RuleText::StartField);
   if (field == GoalField)
-    return QStringLiteral("ZIEL");
-  return QStringLiteral("Feld %1").arg(field);
+    return QString::fromUtf8(RuleText::GoalField);
+  return QString::fromUtf8(WindowText::Field).arg(field);
 }
 
 QString FieldName(int field, const QString& caption) {
   if (field == StartField || field == GoalField)
     return caption;
-  return FieldTitle(field) + QStringLiteral(": ") + caption;
+  return QString::fromUtf8(WindowText::FieldWithTask).arg(FieldTitle(field), caption);
 }
 
 QString PawnName(const QString& player) {
-  return QStringLiteral("Spillfigur: ") + player;
+  return QString::fromUtf8(WindowText::Pawn).arg(player);
 }
 
 QString SwatchName(const QString& player) {
-  return QStringLiteral("Faarf: ") + player;
+  return QString::fromUtf8(WindowText::Swatch).arg(player);
 }
 
 QString DiceName(int face) {
-  return QStringLiteral("Wierfel: %1").arg(face);
+  return QString::fromUtf8(WindowText::Dice).arg(face);
 }
 
 QString MarkName(const QString& player, int value) {
-  return QString::fromUtf8("Strëch op %1: %2").arg(QString::number(value), player);
+  return QString::fromUtf8(WindowText::Mark).arg(QString::number(value), player);
 }
 
 QString StruckDescription(const QString& players) {
-  return players.isEmpty() ? QString() : QString::fromUtf8("Duurchgesträich vun: ") + players;
+  return players.isEmpty() ? QString() : QString::fromUtf8(WindowText::StruckBy).arg(players);
 }
 
 QString ColorDescription(TColor color) {

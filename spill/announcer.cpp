@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "windowtexts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLocale>
@@ -67,11 +69,11 @@ void TAnnouncer::Flush() {
 void TAnnouncer::paintEvent(QPaintEvent*) {}
 
 QString StepStateText(bool highlighted) {
-  return highlighted ? QString::fromUtf8("aktuelle Schrëtt") : QString();
+  return highlighted ? QString::fromUtf8(WindowText::CurrentStep) : QString();
 }
 
 QString TurnStateText(bool current) {
-  return current ? QStringLiteral("ass drun") : QString();
+  return current ? QString::fromUtf8(WindowText::CurrentPlayer) : QString();
 }
 
 void SetAccessibleLanguage() {

@@ -30,12 +30,6 @@
 
 namespace {
 
-constexpr const char* AboutCaption = "Info \"Talvenko\"";
-constexpr const char* AboutText = "Mondakuru.\r\n"
-                                  "E Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
-                                  "eng Rechenaufgab léise muss.\r\n\r\n"
-                                  "Versioun 1.0";
-
 // The window's icon in the sizes a title bar or task bar draws it, from the
 // pixel tables made at build time: decoding pictures would cost more than the
 // rest of the work after the first frame. The window hands every size to the
@@ -71,7 +65,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
       FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
   InstallAccessibleScene();
   setObjectName(QStringLiteral("fQuib"));
-  setWindowTitle(QStringLiteral("Mondakuru"));
+  setWindowTitle(QString::fromUtf8(WindowText::WindowTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   if (font().pixelSize() != FontStyles[frDefault].PixelSize) { // main() sets it for the whole program
@@ -182,7 +176,7 @@ template <class F> void TfQuib::Guarded(F&& body) noexcept {
   } catch (const std::exception& error) {
     ReportErrorLater(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportErrorLater(QStringLiteral("Onbekannte Feeler."));
+    ReportErrorLater(QString::fromUtf8(WindowText::UnknownError));
   }
 }
 
@@ -196,7 +190,7 @@ void TfQuib::ReportErrorLater(const QString& text) {
       this,
       [this, text] {
         try {
-          OpenBox(QStringLiteral("Feeler"), text, bkError);
+          OpenBox(QString::fromUtf8(WindowText::ErrorCaption), text, bkError);
         } catch (...) {
         }
         FErrorPending = false;
@@ -286,5 +280,5 @@ void TfQuib::mHelpHelpClick() {
 }
 
 void TfQuib::mHelpAboutClick() {
-  Guarded([&] { ShowMessage(AboutCaption, AboutText, mkInformation); });
+  Guarded([&] { ShowMessage(WindowText::AboutCaption, WindowText::AboutText, mkInformation); });
 }

@@ -19,32 +19,19 @@
 
 namespace {
 
-struct TMenuEntry {
-  const char* Name;
-  const char* Caption;
-};
-
-constexpr TMenuEntry PlayerItemEntries[] = {
-    {"mOptionsPlayers1", "1 Spiller"},
-    {"mOptionsPlayers2", "2 Spiller"},
-    {"mOptionsPlayers3", "3 Spiller"},
-    {"mOptionsPlayers4", "4 Spiller"},
-};
-constexpr TMenuEntry MistakeItemEntries[] = {
-    {"mOptionsMistake1", "2 Felder zréckréckelen"},
-    {"mOptionsMistake2", "3 Felder zréckréckelen"},
-    {"mOptionsMistake3", "Zréck op d'Feld vu virdrun"},
-};
-constexpr TMenuEntry ArrivalItemEntries[] = {
-    {"mOptionsArrivalPass", "D'Zil passéieren däerfen"},
-    {"mOptionsArrivalWait", "Genau Wierfelpunkten"},
-};
-static_assert(std::size(PlayerItemEntries) == MaxPlayers,
-              "PlayerItemEntries (spill/fquiblayout.cpp) needs a menu item for each player count");
-static_assert(std::size(MistakeItemEntries) == MistakeRuleCount,
-              "MistakeItemEntries (spill/fquiblayout.cpp) needs a menu item for each mistake rule");
-static_assert(std::size(ArrivalItemEntries) == ArrivalRuleCount,
-              "ArrivalItemEntries (spill/fquiblayout.cpp) needs a menu item for each arrival rule");
+// The object names of the menu's groups of items; their captions are in
+// windowtexts.h.
+constexpr auto PlayerItemNames = std::to_array<const char*>(
+    {"mOptionsPlayers1", "mOptionsPlayers2", "mOptionsPlayers3", "mOptionsPlayers4"});
+constexpr auto MistakeItemNames =
+    std::to_array<const char*>({"mOptionsMistake1", "mOptionsMistake2", "mOptionsMistake3"});
+constexpr auto ArrivalItemNames = std::to_array<const char*>({"mOptionsArrivalPass", "mOptionsArrivalWait"});
+static_assert(PlayerItemNames.size() == MaxPlayers,
+              "PlayerItemNames (spill/fquiblayout.cpp) needs a menu item for each player count");
+static_assert(MistakeItemNames.size() == MistakeRuleCount,
+              "MistakeItemNames (spill/fquiblayout.cpp) needs a menu item for each mistake rule");
+static_assert(ArrivalItemNames.size() == ArrivalRuleCount,
+              "ArrivalItemNames (spill/fquiblayout.cpp) needs a menu item for each arrival rule");
 
 QString Numbered(const char* prefix, int number) {
   return QString::fromUtf8(prefix) + QString::number(number);
@@ -129,10 +116,11 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
 }
 
 template <std::size_t N>
-void AddGroup(QMenu* menu, const TMenuEntry (&entries)[N], std::array<QAction*, N>& items,
+void AddGroup(QMenu* menu, const std::array<const char*, N>& names,
+              const std::array<const char*, N>& captions, std::array<QAction*, N>& items,
               std::size_t checked) {
   for (std::size_t i = 0; i < N; ++i) {
-    items[i] = AddItem(menu, entries[i].Name, entries[i].Caption);
+    items[i] = AddItem(menu, names[i], captions[i]);
     items[i]->setCheckable(true);
     items[i]->setChecked(i == checked);
   }
@@ -221,7 +209,7 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
           {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(client);
     name->setText(QString::fromUtf8(InitialNames[i]));
-    name->setAccessibleName(Numbered("Numm vum Spiller ", i + 1));
+    name->setAccessibleName(QString::fromUtf8(WindowText::NameBox).arg(i + 1));
     Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
     TSceneItem swatch =
         Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
@@ -284,25 +272,25 @@ void TfQuib::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mMenu"));
   TMenuBarStyle::Install(bar, MenuBarHeight);
-  QMenu* game = bar->addMenu(QStringLiteral("Spill"));
+  QMenu* game = bar->addMenu(QString::fromUtf8(WindowText::GameMenu));
   game->setObjectName(QStringLiteral("mGame"));
-  mGameNew = AddItem(game, "mGameNew", "Neit Spill");
-  mGameExit = AddItem(game, "mGameExit", "Verloossen");
+  mGameNew = AddItem(game, "mGameNew", WindowText::NewGame);
+  mGameExit = AddItem(game, "mGameExit", WindowText::Exit);
 
-  mOptions = bar->addMenu(QStringLiteral("Astellungen"));
+  mOptions = bar->addMenu(QString::fromUtf8(WindowText::OptionsMenu));
   mOptions->setObjectName(QStringLiteral("mOptions"));
-  QMenu* players = mOptions->addMenu(QStringLiteral("Spiller"));
+  QMenu* players = mOptions->addMenu(QString::fromUtf8(WindowText::Players));
   players->setObjectName(QStringLiteral("mOptionsPlayers"));
-  AddGroup(players, PlayerItemEntries, PlayerItems, InitialPlayerCount - 1);
-  QMenu* mistake = mOptions->addMenu(QStringLiteral("Rechefeeler"));
+  AddGroup(players, PlayerItemNames, WindowText::PlayerCountItems, PlayerItems, InitialPlayerCount - 1);
+  QMenu* mistake = mOptions->addMenu(QString::fromUtf8(WindowText::MistakeMenu));
   mistake->setObjectName(QStringLiteral("mOptionsMistake"));
-  AddGroup(mistake, MistakeItemEntries, MistakeItems, InitialMistakeRule);
-  QMenu* arrival = mOptions->addMenu(QStringLiteral("Am Zil ukommen"));
+  AddGroup(mistake, MistakeItemNames, WindowText::MistakeItems, MistakeItems, InitialMistakeRule);
+  QMenu* arrival = mOptions->addMenu(QString::fromUtf8(WindowText::ArrivalMenu));
   arrival->setObjectName(QStringLiteral("mOptionsArrival"));
-  AddGroup(arrival, ArrivalItemEntries, ArrivalItems, InitialArrivalRule);
+  AddGroup(arrival, ArrivalItemNames, WindowText::ArrivalItems, ArrivalItems, InitialArrivalRule);
 
-  QMenu* help = bar->addMenu(QString::fromUtf8("Hëllef"));
+  QMenu* help = bar->addMenu(QString::fromUtf8(WindowText::HelpMenu));
   help->setObjectName(QStringLiteral("mHelp"));
-  mHelpHelp = AddItem(help, "mHelpHelp", "Hëllef");
-  mHelpAbout = AddItem(help, "mHelpAbout", "Info");
+  mHelpHelp = AddItem(help, "mHelpHelp", WindowText::HelpMenu);
+  mHelpAbout = AddItem(help, "mHelpAbout", WindowText::About);
 }

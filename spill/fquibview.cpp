@@ -8,6 +8,7 @@
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
 #include "widgets/nameedit.h"
+#include "windowtexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -166,7 +167,7 @@ void TfQuib::ShowMark(int index) {
   Scene->SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
   Scene->SetVisible(bar, true);
   QString& struck = StruckBy[mark.Cell];
-  struck = struck.isEmpty() ? player : struck + QStringLiteral(", ") + player;
+  struck = struck.isEmpty() ? player : struck + QString::fromUtf8(WindowText::NameSeparator) + player;
   Scene->SetAccessibleDescription(SumTexts[mark.Cell], StruckDescription(struck));
 }
 

@@ -3,6 +3,7 @@
 
 #include "scene/fontstyle.h"
 #include "types.h"
+#include "windowtexts.h"
 
 #include <array>
 
@@ -108,23 +109,23 @@ struct TControlEntry {
 };
 
 constexpr TControlEntry TextControls[] = {
-    {"StaticText1", ckStaticText, {170, 10, 417, 29}, "Mondakuru fir Kanner.", frTitle, cfCentred},
-    {"Label1", ckLabel, {792, 10, AutoSize, AutoSize}, "Spiller", frUnderlined, cfNone},
-    {"Label2", ckLabel, {873, 10, AutoSize, AutoSize}, "Numm", frUnderlined, cfNone},
-    {"Label3", ckLabel, {1032, 10, AutoSize, AutoSize}, "Faarf", frUnderlined, cfNone},
-    {"laColors", ckLabel, {800, 197, AutoSize, AutoSize}, "Faarf", frDefault, cfHidden},
-    {"laPlayer", ckLabel, {1096, 10, AutoSize, AutoSize}, "Ronn.", frRoundCaption, cfNone},
-    {"laDice", ckLabel, {1096, 50, AutoSize, AutoSize}, "1. Wierfelen.", frDefault, cfNone},
-    {"btDice", ckButton, {1282, 90, 94, 31}, "Wierfelen", frDefault, cfDisabled},
-    {"laMove", ckLabel, {1096, 150, AutoSize, AutoSize}, "2. Réckelen.", frDefault, cfNone},
+    {"StaticText1", ckStaticText, {170, 10, 417, 29}, WindowText::Title, frTitle, cfCentred},
+    {"Label1", ckLabel, {792, 10, AutoSize, AutoSize}, WindowText::Players, frUnderlined, cfNone},
+    {"Label2", ckLabel, {873, 10, AutoSize, AutoSize}, WindowText::Name, frUnderlined, cfNone},
+    {"Label3", ckLabel, {1032, 10, AutoSize, AutoSize}, WindowText::Color, frUnderlined, cfNone},
+    {"laColors", ckLabel, {800, 197, AutoSize, AutoSize}, WindowText::Color, frDefault, cfHidden},
+    {"laPlayer", ckLabel, {1096, 10, AutoSize, AutoSize}, WindowText::RoundAtStart, frRoundCaption, cfNone},
+    {"laDice", ckLabel, {1096, 50, AutoSize, AutoSize}, WindowText::StepDice, frDefault, cfNone},
+    {"btDice", ckButton, {1282, 90, 94, 31}, WindowText::Roll, frDefault, cfDisabled},
+    {"laMove", ckLabel, {1096, 150, AutoSize, AutoSize}, WindowText::StepMove, frDefault, cfNone},
     {"edMove", ckEdit, {1096, 180, 280, 31}, "", frDefault, cfReadOnly},
-    {"laCalc", ckLabel, {1096, 228, AutoSize, AutoSize}, "3. Rechenaufgab léisen.", frDefault, cfNone},
+    {"laCalc", ckLabel, {1096, 228, AutoSize, AutoSize}, WindowText::StepCalc, frDefault, cfNone},
     {"edCalc", ckEdit, {1096, 258, 280, 31}, "", frDefault, cfReadOnly | cfCentred},
-    {"laResult", ckLabel, {1096, 306, AutoSize, AutoSize}, "4. Resultat duurchsträichen.", frDefault, cfNone},
+    {"laResult", ckLabel, {1096, 306, AutoSize, AutoSize}, WindowText::StepResult, frDefault, cfNone},
     {"edResult", ckEdit, {1096, 334, 280, 31}, "", frDefault, cfReadOnly},
-    {"laMoveBack", ckLabel, {1096, 388, AutoSize, AutoSize}, "5. Zréckréckelen.", frDefault, cfNone},
+    {"laMoveBack", ckLabel, {1096, 388, AutoSize, AutoSize}, WindowText::StepMoveBack, frDefault, cfNone},
     {"edMoveBack", ckEdit, {1096, 416, 280, 31}, "", frDefault, cfReadOnly},
-    {"btStart", ckButton, {972, 530, 94, 31}, "Start", frDefault, cfNone},
+    {"btStart", ckButton, {972, 530, 94, 31}, RuleText::Start, frDefault, cfNone},
 };
 
 // The captions and boxes of the steps, by TTurnStep; step 1 has no box.

@@ -1,0 +1,72 @@
+// Every text the window shows or speaks of its own, in Luxembourgish, each
+// standing once here; the texts of the rules are in game/texts.h. A text
+// with %1 takes a number or a name in its place.
+#pragma once
+
+#include "texts.h"
+#include "types.h"
+
+#include <array>
+
+namespace WindowText {
+// The window and its panels.
+inline constexpr const char* WindowTitle = "Mondakuru";
+inline constexpr const char* Title = "Mondakuru fir Kanner.";
+inline constexpr const char* Players = "Spiller"; // the panel's column and the menu
+inline constexpr const char* Name = "Numm";
+inline constexpr const char* Color = "Faarf"; // the panel's column and the picker's caption
+inline constexpr const char* RoundAtStart = "Ronn.";
+inline constexpr const char* Roll = "Wierfelen";
+inline constexpr const char* StepDice = "1. Wierfelen.";
+inline constexpr const char* StepMove = "2. Réckelen.";
+inline constexpr const char* StepCalc = "3. Rechenaufgab léisen.";
+inline constexpr const char* StepResult = "4. Resultat duurchsträichen.";
+inline constexpr const char* StepMoveBack = "5. Zréckréckelen.";
+
+// The menu.
+inline constexpr const char* GameMenu = "Spill";
+inline constexpr const char* NewGame = "Neit Spill";
+inline constexpr const char* Exit = "Verloossen";
+inline constexpr const char* OptionsMenu = "Astellungen";
+inline constexpr auto PlayerCountItems =
+    std::to_array<const char*>({"1 Spiller", "2 Spiller", "3 Spiller", "4 Spiller"});
+static_assert(PlayerCountItems.size() == MaxPlayers,
+              "PlayerCountItems (spill/windowtexts.h) needs a caption for each player count");
+inline constexpr const char* MistakeMenu = "Rechefeeler";
+// By TMistakeRule; the first two read as the penalty they set.
+inline constexpr auto MistakeItems =
+    std::to_array<const char*>({RuleText::BackTwo, RuleText::BackThree, "Zréck op d'Feld vu virdrun"});
+static_assert(MistakeItems.size() == MistakeRuleCount,
+              "MistakeItems (spill/windowtexts.h) needs a caption for each mistake rule");
+inline constexpr const char* ArrivalMenu = "Am Zil ukommen";
+// By TArrivalRule.
+inline constexpr auto ArrivalItems =
+    std::to_array<const char*>({"D'Zil passéieren däerfen", "Genau Wierfelpunkten"});
+static_assert(ArrivalItems.size() == ArrivalRuleCount,
+              "ArrivalItems (spill/windowtexts.h) needs a caption for each arrival rule");
+inline constexpr const char* HelpMenu = "Hëllef"; // the menu and its item
+inline constexpr const char* About = "Info";
+inline constexpr const char* AboutCaption = "Info \"Talvenko\"";
+inline constexpr const char* AboutText =
+    "Mondakuru.\r\n"
+    "E Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
+    "eng Rechenaufgab léise muss.\r\n\r\n"
+    "Versioun 1.0";
+
+// Error boxes.
+inline constexpr const char* ErrorCaption = "Feeler";
+inline constexpr const char* UnknownError = "Onbekannte Feeler.";
+
+// What a screen reader says.
+inline constexpr const char* NameBox = "Numm vum Spiller %1";
+inline constexpr const char* Field = "Feld %1";
+inline constexpr const char* FieldWithTask = "%1: %2"; // "Feld 5: 12 + 9"
+inline constexpr const char* Pawn = "Spillfigur: %1";
+inline constexpr const char* Swatch = "Faarf: %1";
+inline constexpr const char* Dice = "Wierfel: %1";
+inline constexpr const char* Mark = "Strëch op %1: %2";
+inline constexpr const char* StruckBy = "Duurchgesträich vun: %1";
+inline constexpr const char* NameSeparator = ", "; // "Anna, Ben"
+inline constexpr const char* CurrentStep = "aktuelle Schrëtt";
+inline constexpr const char* CurrentPlayer = "ass drun";
+} // namespace WindowText
