@@ -58,7 +58,8 @@ show_progress() {
   local label=$1 log=$2 parent=$3 start=$SECONDS width last
   width=$(tput cols 2>/dev/null) || width=80
   while kill -0 "$parent" 2>/dev/null; do
-    last=$(tail -n 1 "$log" 2>/dev/null | tr -d '\r\033')
+    # CTest's lines that announce a start say less than its results.
+    last=$(tail -n 20 "$log" 2>/dev/null | grep -Ev '^ *(Start +[0-9]+:.*)?$' | tail -n 1 | tr -d '\r\033')
     printf '\r\033[K%s' "$(printf '  %s, %d s: %s' "$label" $((SECONDS - start)) "$last" | cut -c "1-$((width - 1))")"
     sleep 1
   done

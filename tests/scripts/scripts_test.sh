@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs need_packages of scripts/common.sh with stand-ins for id, sudo and
-# apt-get, its steps and test runs on commands and a small CTest project of
-# their own, and scripts/play without a display; checks what each says,
-# keeps in its logs and does.
+# apt-get, its steps (also on a terminal, through script) and test runs on
+# commands and a small CTest project of their own, and scripts/play without
+# a display; checks what each says, keeps in its logs and does.
 #
 # Usage: scripts_test.sh SOURCE_DIR
 set -uo pipefail
@@ -128,6 +128,24 @@ grep -q '^scripts/check: counting again failed (status 3)' <<<"$err" &&
   grep -q 'the whole output is in steplogs/count2.log$' <<<"$err" ||
   fail "a failing step did not say what failed and where its output is: $err"
 
+# On a terminal a step shows its progress line while it runs (the command
+# waits until the line has reached the terminal) and clears it at its end.
+if command -v script >/dev/null 2>&1; then
+  screen=$work/screen
+  : >"$screen"
+  (cd "$work" && TERM=dumb script -qfec "bash -c 'source \"$top/scripts/common.sh\"; logs=\$PWD/ttylogs
+    step counting tty sh -c \"echo a-line; until grep -q a-line $screen; do sleep 0.1; done\"; echo after'" \
+    "$screen" >/dev/null 2>&1 </dev/null)
+  status=$?
+  # What stays on the step's line: the text after its last carriage return.
+  shown_last=$(grep -a 'counting' "$screen" | tr -d '\n')
+  shown_last=${shown_last%$'\r'}
+  shown_last=${shown_last##*$'\r'}
+  [ "$status" -eq 0 ] || fail "a step on a terminal ended with $status"
+  grep -q '  counting, [0-9]* s: a-line' "$screen" || fail "a step on a terminal showed no progress line: $(cat -A "$screen")"
+  [ "$shown_last" = $'\033[Kafter' ] || fail "a step on a terminal left its progress line: $(cat -A "$screen")"
+fi
+
 # run_tests on a CTest project of two passing tests, then with a failing one
 # of a long output added: the summary lines, and the failing test's output.
 project=$work/project
@@ -178,4 +196,4 @@ echo "scripts/play without a display says: $(cat "$work/err")"
   fail "scripts/play without a display did not say so in one line"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: need_packages as root, through sudo, without either and failing; steps, test runs; scripts/play without a display"
+echo "PASS: need_packages as root, through sudo, without either and failing; steps, also on a terminal; test runs; scripts/play without a display"
