@@ -1,7 +1,7 @@
 # Installation layout; debian/ packages it with debhelper.
 #
 #   bin/mondakuru                       launcher: runs the game in its data folder
-#   lib/mondakuru/mondakuru             the program
+#   libexec/mondakuru/mondakuru         the program
 #   share/mondakuru/dices/dice1..6.jpg  die pictures, read as ./dices/diceN.jpg
 #   share/mondakuru/help.html           help page, opened as ./help.html
 #   share/applications/, share/metainfo/, share/icons/hicolor/
@@ -18,7 +18,7 @@ include(GNUInstallDirs)
 # the desktop entry as its launchable.
 set(MONDAKURU_DESKTOP_ID lu.mondakuru.Mondakuru)
 set(MONDAKURU_COMPONENT_ID lu.mondakuru.mondakuru)
-set(MONDAKURU_PROGRAM_DIR lib/mondakuru)
+set(MONDAKURU_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/mondakuru)
 set(MONDAKURU_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mondakuru)
 set(MONDAKURU_ICON_SIZES 16 32 48 64 128 256)
 set(mondakuru_data ${PROJECT_SOURCE_DIR}/data)
@@ -45,8 +45,7 @@ install(FILES ${mondakuru_data}/${MONDAKURU_COMPONENT_ID}.metainfo.xml
 install(FILES ${mondakuru_data}/mondakuru.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${mondakuru_data}/mondakuru.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The PNG sizes are rendered from mondakuru.svg:
-#   convert -background none -density $((size*96/128)) mondakuru.svg PNG32:mondakuru-SIZE.png
+# The PNG sizes are rendered from mondakuru.svg by data/icons.sh.
 foreach(size IN LISTS MONDAKURU_ICON_SIZES)
   install(FILES ${mondakuru_data}/mondakuru-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -28,7 +28,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mondakuru ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = 1.0 ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# A name and an address of the project's own, not a placeholder domain.
+grep -Eq '^[^<]+ <[^@ ]+@[^@ ]+>$' <<<"$(field Maintainer)" || fail "Maintainer is '$(field Maintainer)'"
+grep -Eq '@example\.(org|com|net)>' <<<"$(field Maintainer)" && fail "Maintainer is a placeholder: $(field Maintainer)"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
@@ -42,7 +44,7 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
 data=$root/usr/share/mondakuru
 expected=(
   usr/bin/mondakuru
-  usr/lib/mondakuru/mondakuru
+  usr/libexec/mondakuru/mondakuru
   usr/share/mondakuru/help.html
   usr/share/applications/lu.mondakuru.Mondakuru.desktop
   usr/share/metainfo/lu.mondakuru.mondakuru.metainfo.xml
@@ -56,7 +58,7 @@ for face in 1 2 3 4 5 6; do expected+=("usr/share/mondakuru/dices/dice$face.jpg"
 for path in "${expected[@]}"; do
   [ -f "$root/$path" ] || fail "the package lacks /$path"
 done
-for path in usr/bin/mondakuru usr/lib/mondakuru/mondakuru; do
+for path in usr/bin/mondakuru usr/libexec/mondakuru/mondakuru; do
   [ -x "$root/$path" ] || fail "/$path is not executable"
 done
 cmp -s "$root/usr/share/doc/mondakuru/copyright" "$source_dir/debian/copyright" ||
@@ -73,12 +75,14 @@ if command -v appstreamcli >/dev/null 2>&1; then
 fi
 
 # Hardening of the program: position-independent, read-only relocations bound
-# at start, stack protector.
-program=$root/usr/lib/mondakuru/mondakuru
+# at start, stack protector; and no RUNPATH or RPATH, as it needs only the
+# system's libraries.
+program=$root/usr/libexec/mondakuru/mondakuru
 elf=$(readelf -hldW "$program") || fail "readelf cannot read the program"
 grep -q 'Type: *DYN' <<<"$elf" && grep -q 'FLAGS_1.*PIE' <<<"$elf" || fail "the program is not a PIE"
 grep -q 'GNU_RELRO' <<<"$elf" || fail "the program has no RELRO segment"
 grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not linked with -z now"
+grep -E '\((RUNPATH|RPATH)\)' <<<"$elf" && fail "the program carries a library search path"
 grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
 grep -q ' \.debug_' <<<"$(readelf -SW "$program")" && fail "the program is not stripped"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/lu.mondakuru.Mondakuru.desktop")
@@ -89,7 +93,7 @@ start_app / "$root/usr/bin/mondakuru"
 find_window
 exe=$(readlink "/proc/$app_pid/exe")
 cwd=$(readlink "/proc/$app_pid/cwd")
-[ "$exe" = "$(readlink -f "$root/usr/lib/mondakuru/mondakuru")" ] || fail "the launcher ran $exe"
+[ "$exe" = "$(readlink -f "$root/usr/libexec/mondakuru/mondakuru")" ] || fail "the launcher ran $exe"
 [ "$cwd" = "$(readlink -f "$data")" ] || fail "the program runs in $cwd, not in its data folder"
 # WM_CLASS holds the instance and the class name; the desktop ties the window
 # to its launcher by the class.
