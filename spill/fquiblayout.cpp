@@ -245,7 +245,7 @@ TColorBox* TfQuib::ColorPicker() {
 
 void TfQuib::BuildResultGrid(QWidget*) {
   for (int c = 0; c < SumCellCount; ++c) {
-    TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), Qt::white);
+    TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), QColorOf(CellColor));
     square.Access = iaNone;
     Scene->Add(square);
   }

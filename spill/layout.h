@@ -64,6 +64,14 @@ constexpr int MarkHeight = 3;
 constexpr int MarkTopOffset(int player) {
   return 5 + 8 * player;
 }
+// The cells are white. A bar whose colour has less than this contrast against
+// them gets a 1 px edge (its outline) in the palest darker shade that has it.
+constexpr TColor CellColor = 0xFFFFFF;
+constexpr double MarkMinContrast = 3.0;
+
+// A highlighted step caption is drawn in the system's highlight colour, or in
+// the nearest shade of it with this contrast against the window (17 px text).
+constexpr double CaptionMinContrast = 4.5;
 
 // Player panel: one row per slot.
 constexpr int PanelRowTop(int slot) {

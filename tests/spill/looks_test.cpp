@@ -1,5 +1,6 @@
 // What the window looks like: the scene's items against the layout tables and
 // the model after the view operations, and a few pixels of the painted window.
+#include "contrast.h"
 #include "layout.h"
 #include "scene/sceneaccessible.h"
 #include "widgets/colorbox.h"
@@ -75,10 +76,13 @@ class TLooksTest : public QObject, TScriptedWindow {
     }
   }
 
-  // Each step caption: highlighted in the highlight colour, bold exactly when wanted.
+  // Each step caption: highlighted in the highlight colour (a readable shade of
+  // it), bold exactly when wanted.
   void CompareStep(int step, bool highlighted, bool bold) {
     const TSceneItem& caption = Item(QString::fromLatin1(StepLabelNames[step]));
-    QCOMPARE(caption.Pen, Palette(highlighted ? QPalette::Highlight : QPalette::WindowText));
+    QCOMPARE(caption.Pen, highlighted ? ShadeWithContrast(Palette(QPalette::Highlight),
+                                                          Palette(QPalette::Window), CaptionMinContrast)
+                                      : Palette(QPalette::WindowText));
     const QFont font = Scene().FontOf(caption.Font);
     QCOMPARE(font.bold(), bold);
     QVERIFY(!font.underline() && !font.italic());
@@ -187,7 +191,7 @@ private slots:
     QVERIFY(bar.Visible);
     QCOMPARE(bar.Rect, QRect(CellRect(41).Left, CellRect(41).Top + MarkTopOffset(0), MarkWidth, MarkHeight));
     QCOMPARE(bar.Brush, QColorOf(Window->Game().PlayerColors()[0]));
-    QCOMPARE(bar.Pen, bar.Brush);
+    QCOMPARE(bar.Pen, bar.Brush); // red needs no edge on the white cell
     CompareStepBoxes();
     for (int s = 0; s < 5; ++s)
       if (s != tsMoveBack)
