@@ -128,7 +128,7 @@ void AddGroup(QMenu* menu, const std::array<const char*, N>& names,
 
 } // namespace
 
-// The scene's items in paint order: board, tiles, pawns, task texts,
+// The scene's items in paint order: board, tiles, task texts, pawns,
 // captions, swatches, cell squares, strike bars, cell values, die.
 void TfQuib::BuildLayout(QWidget* client) {
   Scene = new TScene(client);
@@ -154,16 +154,8 @@ void TfQuib::BuildBoard(QWidget* client) {
     FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
                                       plain ? background : QColorOf(TileColor)));
   }
-  for (int p = 0; p < MaxPlayers; ++p) {
-    const TRect start = FieldRect(StartField);
-    const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
-    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
-    pawn.Visible = p < InitialPlayerCount;
-    PawnShapes[p] = Scene->Add(pawn);
-  }
-  // The task texts lie over the pawns, each letter in a halo of its tile's
-  // colour: with four pawns on its tile the task can still be read, and the
-  // pawns show round it.
+  // The pawns stand over the task texts, so that no letter takes anything of a
+  // pawn; the letters they leave free are drawn as on a bare tile.
   const QColor text = client->palette().color(QPalette::WindowText);
   for (int f = 0; f < FieldCount; ++f) {
     TSceneItem task;
@@ -172,9 +164,15 @@ void TfQuib::BuildBoard(QWidget* client) {
     task.Rect = QRectOf(TaskTextRect(f));
     task.Pen = text;
     task.Centred = true;
-    task.Halo = Scene->Item(FieldShapes[f]).Brush;
     task.Access = iaText;
     TaskTexts[f] = Scene->Add(task);
+  }
+  for (int p = 0; p < MaxPlayers; ++p) {
+    const TRect start = FieldRect(StartField);
+    const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
+    TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
+    pawn.Visible = p < InitialPlayerCount;
+    PawnShapes[p] = Scene->Add(pawn);
   }
 }
 

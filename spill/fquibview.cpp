@@ -1,6 +1,7 @@
 // How the main window shows what the rules tell it (TGameView).
 #include "accessible.h"
 #include "announcer.h"
+#include "contrast.h"
 #include "fquib.h"
 #include "layout.h"
 #include "platform/dicefile.h"
@@ -98,7 +99,10 @@ void TfQuib::SetRoundCaption(const std::string& text) {
 void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   if (!IsStep(step))
     return;
-  Scene->SetPen(StepLabels[step], palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
+  const QColor pen = highlighted ? ShadeWithContrast(palette().color(QPalette::Highlight),
+                                                     palette().color(QPalette::Window), CaptionMinContrast)
+                                 : palette().color(QPalette::WindowText);
+  Scene->SetPen(StepLabels[step], pen);
   Scene->SetFont(StepLabels[step], bold ? frBold : frDefault);
   Scene->SetAccessibleDescription(StepLabels[step], StepStateText(highlighted));
 }
@@ -162,7 +166,7 @@ void TfQuib::ShowMark(int index) {
   const QString player = Text(FGame->PlayerNames()[mark.Player]);
   const TItem bar = MarkShapes[index];
   Scene->Move(bar, Scene->Item(SumTexts[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
-  Scene->SetPen(bar, color);
+  Scene->SetPen(bar, ShadeWithContrast(color, QColorOf(CellColor), MarkMinContrast));
   Scene->SetBrush(bar, color);
   Scene->SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
   Scene->SetVisible(bar, true);

@@ -78,6 +78,13 @@ constexpr int MarkTopOffset(int player) {
 static_assert(
     MarkTopOffset(MaxPlayers - 1) + MarkHeight <= CellRect(0).Height,
     "the last player's strike bar lies below its cell: MarkTopOffset (spill/layout.h) needs a new spacing");
+// The cells are white. A bar whose colour has less than this contrast against
+// them gets a 1 px edge (its outline) in the palest darker shade that has it.
+constexpr double MarkMinContrast = 3.0;
+
+// A highlighted step caption is drawn in the system's highlight colour, or in
+// the nearest shade of it with this contrast against the window (17 px text).
+constexpr double CaptionMinContrast = 4.5;
 
 // Player panel: one row per slot.
 constexpr int PanelRowTop(int slot) {

@@ -1,6 +1,5 @@
 #include "scene.h"
 
-#include "halotext.h"
 #include "textrun.h"
 
 #include <QFontMetrics>
@@ -223,18 +222,6 @@ void TScene::React(TItem item) {
     emit pressed(entry.Tag);
 }
 
-// Whether a visible item below the text covers part of its rectangle (a pawn
-// on its tile does; the tile and the board, which hold it whole, do not).
-bool TScene::Crowded(TItem text) const {
-  const QRect r = FItems[text].Rect;
-  for (TItem i = 0; i < text; ++i) {
-    const TSceneItem& below = FItems[i];
-    if (below.Visible && below.Rect.intersects(r) && !below.Rect.contains(r))
-      return true;
-  }
-  return false;
-}
-
 // Each item is drawn as a control of its own would draw itself: clipped to its
 // rectangle, from a fresh pen and brush.
 void TScene::Draw(QPainter& painter, TItem index) const {
@@ -260,10 +247,6 @@ void TScene::Draw(QPainter& painter, TItem index) const {
     painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
   } else if (item.Kind == ikPicture) {
     painter.drawImage(item.Rect.topLeft(), FPicture);
-  } else if (item.Halo.isValid() && Crowded(index)) {
-    painter.drawPixmap(item.Rect.topLeft(),
-                       HaloText(item.Text, item.Rect.size(), Alignment(item), FontOf(item.Font), item.Pen,
-                                item.Halo, devicePixelRatioF()));
   } else if (const TTextRun* run = FRuns[index].get()) {
     painter.setPen(QPen(item.Pen, 1));
     run->Draw(painter, QRectF(item.Rect), item.Centred);

@@ -40,8 +40,6 @@ struct TSceneItem {
   TFontRole Font = frDefault;
   bool Centred = false;   // text centred in Rect, else left and vertically centred
   bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
-  QColor Halo;            // a text: a band of this colour round its letters over items below that cover
-                          // part of its rectangle (invalid: none)
   bool Visible = true;
   QString Name; // the control it stands for, e.g. "shField1"
   TItemAccess Access = iaNone;
@@ -124,7 +122,6 @@ private:
   void Draw(class QPainter& painter, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
-  bool Crowded(TItem text) const;
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text

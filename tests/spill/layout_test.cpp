@@ -183,7 +183,7 @@ private slots:
     QVERIFY(StackIndex("Shape1") < StackIndex("shField1"));
     QVERIFY(StackIndex("shField30") < StackIndex("TaskText1"));
     QVERIFY(StackIndex("shField30") < StackIndex("shPlayer1"));
-    QVERIFY(StackIndex("shPlayer4") < StackIndex("TaskText1")); // a task is read over the pawns on its tile
+    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1")); // no letter takes anything of a pawn
     QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
     QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
   }

@@ -1,5 +1,6 @@
 // What the window looks like: the scene's items against the layout tables and
 // the model after the view operations, and a few pixels of the painted window.
+#include "contrast.h"
 #include "layout.h"
 #include "scene/sceneaccessible.h"
 #include "widgets/colorbox.h"
@@ -9,7 +10,6 @@
 #include <QBackingStore>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 
 namespace {
 
@@ -76,55 +76,17 @@ class TLooksTest : public QObject, TScriptedWindow {
     }
   }
 
-  // Each step caption: highlighted in the highlight colour, bold exactly when wanted.
+  // Each step caption: highlighted in the highlight colour (a readable shade of
+  // it), bold exactly when wanted.
   void CompareStep(int step, bool highlighted, bool bold) {
     const TSceneItem& caption = Item(QString::fromLatin1(StepLabelNames[step]));
-    QCOMPARE(caption.Pen, Palette(highlighted ? QPalette::Highlight : QPalette::WindowText));
+    QCOMPARE(caption.Pen, highlighted ? ShadeWithContrast(Palette(QPalette::Highlight),
+                                                          Palette(QPalette::Window), CaptionMinContrast)
+                                      : Palette(QPalette::WindowText));
     const QFont font = Scene().FontOf(caption.Font);
     QCOMPARE(font.bold(), bold);
     QVERIFY(!font.underline() && !font.italic());
     QCOMPARE(font.pixelSize(), 17);
-  }
-
-  // The task of field f with the pawns on its tile: its letters and the
-  // pixels next to them look as on a bare tile, and each pawn still shows.
-  void CompareTaskUnderPawns(int f) {
-    const TSceneItem& task = Numbered("TaskText", f);
-    const QColor tile = Numbered("shField", f).Brush;
-    QImage bare(task.Rect.size(), QImage::Format_RGB32);
-    bare.fill(tile);
-    QPainter painter(&bare);
-    painter.setFont(Scene().FontOf(task.Font));
-    painter.setPen(task.Pen);
-    painter.drawText(bare.rect(), Qt::AlignCenter, task.Text);
-    painter.end();
-    const QImage full = Painted();
-    const QImage shot = full.copy(task.Rect).convertToFormat(QImage::Format_RGB32);
-    auto Ink = [&](int x, int y) {
-      return bare.rect().contains(x, y) && Distance(bare.pixelColor(x, y), tile) > 60;
-    };
-    int near = 0, changed = 0;
-    for (int y = 0; y < bare.height(); ++y)
-      for (int x = 0; x < bare.width(); ++x) {
-        if (!(Ink(x, y) || Ink(x - 1, y) || Ink(x + 1, y) || Ink(x, y - 1) || Ink(x, y + 1)))
-          continue;
-        ++near;
-        changed += Distance(shot.pixelColor(x, y), bare.pixelColor(x, y)) > 30;
-      }
-    QVERIFY2(near > 100, qPrintable(task.Text));
-    QVERIFY2(changed == 0,
-             qPrintable(
-                 QStringLiteral("%1 of %2 pixels of \"%3\" covered").arg(changed).arg(near).arg(task.Text)));
-    for (int p = 0; p < MaxPlayers; ++p) {
-      const TSceneItem& pawn = Numbered("shPlayer", p);
-      QVERIFY(pawn.Visible && task.Rect.intersects(pawn.Rect));
-      int shown = 0;
-      for (int y = pawn.Rect.top(); y <= pawn.Rect.bottom(); ++y)
-        for (int x = pawn.Rect.left(); x <= pawn.Rect.right(); ++x)
-          shown += full.pixelColor(x, y) == pawn.Brush;
-      QVERIFY2(shown > PawnWidth * PawnHeight / 4,
-               qPrintable(QStringLiteral("pawn %1: %2 px").arg(p + 1).arg(shown)));
-    }
   }
 
   void CompareStepBoxes() {
@@ -162,8 +124,7 @@ private slots:
                                             : QStringLiteral("%1 + %2").arg(t.A).arg(t.B);
       QCOMPARE(task.Text, want);
       QVERIFY(Index(QStringLiteral("shField%1").arg(f + 1)) < Index(QStringLiteral("TaskText1")));
-      QVERIFY(Index(QStringLiteral("shPlayer4")) < Index(QStringLiteral("TaskText%1").arg(f + 1)));
-      QCOMPARE(task.Halo, tile.Brush);
+      QVERIFY(Index(QStringLiteral("TaskText%1").arg(f + 1)) < Index(QStringLiteral("shPlayer1")));
     }
     for (int c = 0; c < SumCellCount; ++c) {
       const TSceneItem& square = Numbered("shSum", c);
@@ -230,27 +191,11 @@ private slots:
     QVERIFY(bar.Visible);
     QCOMPARE(bar.Rect, QRect(CellRect(41).Left, CellRect(41).Top + MarkTopOffset(0), MarkWidth, MarkHeight));
     QCOMPARE(bar.Brush, QColorOf(Window->Game().PlayerColors()[0]));
-    QCOMPARE(bar.Pen, bar.Brush);
+    QCOMPARE(bar.Pen, bar.Brush); // red needs no edge on the white cell
     CompareStepBoxes();
     for (int s = 0; s < 5; ++s)
       if (s != tsMoveBack)
         CompareStep(s, false, false);
-  }
-
-  // Four pawns on START, then on a task tile: the task can still be read.
-  void tasksReadableUnderFourPawns() {
-    Window->mOptionsPlayersClick(MaxPlayers);
-    CompareTaskUnderPawns(StartField);
-    if (QTest::currentTestFailed())
-      return;
-    for (int p = 0; p < MaxPlayers; ++p) {
-      Start();
-      Roll(3);
-      const int* cell = std::find(SumCellValues.begin(), SumCellValues.end(), Window->Game().TaskSum());
-      Window->stSumClick(int(cell - SumCellValues.begin()));
-    }
-    QCOMPARE(Window->Game().Positions(), (std::array<int, MaxPlayers>{3, 3, 3, 3}));
-    CompareTaskUnderPawns(3);
   }
 
   void coloursReachPawnAndSwatch() {

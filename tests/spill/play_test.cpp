@@ -2,6 +2,8 @@
 // and the help and About items.
 #include "rgb.h"
 #include "scratchfolder.h"
+#include "contrast.h"
+#include "layout.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -114,14 +116,15 @@ private slots:
     const QImage shot = Window->centralWidget()->grab().toImage();
     for (int player = 0; player < MaxPlayers; ++player) {
       const QColor color = RgbOf(Window->Game().PlayerColors()[player]);
+      const QColor edge = ShadeWithContrast(color, Qt::white, MarkMinContrast); // darker for lime and yellow
       const int top = 256 + 5 + 8 * player;
-      for (const QPoint at : {QPoint(792, top), QPoint(827, top + 2), QPoint(793, top + 1)})
-        QCOMPARE(shot.pixelColor(at), color);
-      QVERIFY(shot.pixelColor(809, top - 1) != color);
-      QVERIFY(shot.pixelColor(809, top + 3) != color);
-      QVERIFY(shot.pixelColor(832, top + 1) != color); // the bar stays inside its cell
+      for (const QPoint at : {QPoint(792, top), QPoint(827, top + 2), QPoint(792, top + 1)})
+        QCOMPARE(shot.pixelColor(at), edge);
+      QCOMPARE(shot.pixelColor(793, top + 1), color);
+      for (const QPoint at : {QPoint(809, top - 1), QPoint(809, top + 3), QPoint(832, top + 1)})
+        QVERIFY(shot.pixelColor(at) != color && shot.pixelColor(at) != edge); // the bar stays inside its cell
     }
-    QCOMPARE(shot.pixelColor(792, 277), QColor(0, 255, 0));
+    QCOMPARE(shot.pixelColor(793, 278), QColor(0, 255, 0));
 
     Item("mGameNew")->trigger(); // bars stay through the setup ...
     QVERIFY(Showing(*Window, QStringLiteral("MarkShape1")));
