@@ -1,9 +1,9 @@
 // Playing through the real widgets: a whole game, the strike bars, the menus
 // and the help and About items.
-#include "rgb.h"
-#include "scratchfolder.h"
 #include "contrast.h"
 #include "layout.h"
+#include "rgb.h"
+#include "scratchfolder.h"
 #include "windowfixture.h"
 
 #include <QAction>
