@@ -1,6 +1,7 @@
 // How the main window shows what the rules tell it (TGameView).
 #include "accessible.h"
 #include "announcer.h"
+#include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
 #include "platform/dicefile.h"
@@ -120,15 +121,15 @@ void TfQuib::SetDiceEnabled(bool enabled) {
 }
 
 // Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
-// read leaves the previous one and is reported after the current event.
+// read is reported after the current event, and the die shows the face drawn.
 void TfQuib::ShowDiceFace(int face) {
   QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
   path.replace(QLatin1Char('/'), QDir::separator()).replace(QLatin1Char('\\'), QDir::separator());
   QString error;
-  const QImage picture = ReadDiceFace(path, &error);
+  QImage picture = ReadDiceFace(path, &error);
   if (picture.isNull()) {
     ReportErrorLater(error);
-    return;
+    picture = DrawDiceFace(face);
   }
   Scene->SetPicture(picture);
   Scene->SetAccessibleName(imDice, DiceName(face));
