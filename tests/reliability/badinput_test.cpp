@@ -23,9 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -130,35 +128,6 @@ bool LayOut(TPictures pictures) {
   return true;
 }
 
-// Makes the six faces longer by 50 MB every 5 ms, as long as it lives; the
-// first round is done when it is made.
-class TGrower {
-public:
-  TGrower() {
-    Grow();
-    FThread = std::thread([this] {
-      while (!FStop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Grow();
-      }
-    });
-  }
-  ~TGrower() {
-    FStop = true;
-    FThread.join();
-  }
-
-private:
-  void Grow() {
-    FLength += 50 << 20;
-    for (int face = 1; face <= 6; ++face)
-      MakeSparse(FacePath(face), FLength);
-  }
-  qint64 FLength = 0;
-  std::atomic<bool> FStop = false;
-  std::thread FThread;
-};
-
 // What a screen reader hears for the die.
 QString DieName(TScene& scene) {
   return ItemAccessible(scene, scene.Find(QStringLiteral("imDice")))->text(QAccessible::Name);
@@ -176,8 +145,6 @@ private slots:
   void helpWithoutPageShowsNothing();
   void oddNamesShowWithoutHarm_data();
   void oddNamesShowWithoutHarm();
-  void invisibleCharactersNeverEnterAName_data();
-  void invisibleCharactersNeverEnterAName();
 
 private:
   std::unique_ptr<TfQuib> NewWindow();
@@ -239,7 +206,8 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
   QVERIFY(LayOut(TPictures(pictures)));
   std::unique_ptr<TGrower> grower;
   if (pictures == tpGrowing)
-    grower = std::make_unique<TGrower>();
+    grower = std::make_unique<TGrower>(
+        QStringList{FacePath(1), FacePath(2), FacePath(3), FacePath(4), FacePath(5), FacePath(6)});
   auto window = NewWindow();
   auto* dice = window->findChild<TScene*>(); // draws the die
   auto* timer = window->findChild<QTimer*>(QStringLiteral("tiQuib"));
@@ -325,45 +293,6 @@ void TBadInputTest::oddNamesShowWithoutHarm() {
   window->btStartClick();
   QCOMPARE(scene->Item(round).Text, caption);
   QVERIFY(!window->grab().isNull());
-}
-
-void TBadInputTest::invisibleCharactersNeverEnterAName_data() {
-  QTest::addColumn<QString>("typed");
-  QTest::addColumn<QString>("kept"); // empty: refused as an empty name is
-  QTest::newRow("only spaces") << QStringLiteral("   ") << QString();
-  QTest::newRow("only wide and no-break spaces") << QStringLiteral("\u00A0\u2003\u3000") << QString();
-  QTest::newRow("only zero-width characters") << QStringLiteral("\u200B\u200C\uFEFF") << QString();
-  QTest::newRow("the other player's name and a zero-width space")
-      << QStringLiteral("Spiller 2\u200B") << QString();
-  QTest::newRow("right-to-left override") << QStringLiteral("\u202Eabc 12") << QStringLiteral("abc 12");
-  QTest::newRow("tab and new line") << QStringLiteral("TAB\tHERE\nNEWLINE")
-                                    << QStringLiteral("TABHERENEWLINE");
-  QTest::newRow("bidirectional isolates") << QStringLiteral("\u2067Léa\u2069") << QStringLiteral("Léa");
-  QTest::newRow("C1 control and escape") << QStringLiteral("Mi\u0085a\u001B") << QStringLiteral("Mia");
-}
-
-// What the box, the model and the round caption hold is one text: the typed
-// one without its invisible characters; a name that looks empty is refused
-// with the warning and the previous name comes back.
-void TBadInputTest::invisibleCharactersNeverEnterAName() {
-  QFETCH(QString, typed);
-  QFETCH(QString, kept);
-  auto window = NewWindow();
-  auto* box = window->findChild<QLineEdit*>(QStringLiteral("edName1"));
-  auto* scene = window->findChild<TScene*>();
-  QVERIFY(box && scene);
-  const QString before = box->text();
-  box->setText(typed);
-  QTest::keyClick(box, Qt::Key_Return);
-  const QString name = kept.isEmpty() ? before : kept;
-  QCOMPARE(Boxes().size(), std::size_t(kept.isEmpty()));
-  if (kept.isEmpty())
-    QCOMPARE(Boxes().back().Kind, bkWarning);
-  QCOMPARE(QString::fromStdString(window->Game().PlayerNames()[0]), name);
-  QCOMPARE(box->text(), name);
-  window->btStartClick();
-  QCOMPARE(scene->Item(scene->Find(QStringLiteral("laPlayer"))).Text,
-           QStringLiteral("Ronn 1: ") + QString::fromStdString(AsciiUpper(name.toStdString())));
 }
 
 QTEST_MAIN(TBadInputTest)

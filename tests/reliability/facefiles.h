@@ -6,6 +6,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +52,36 @@ inline bool MakeSparse(const QString& path, qint64 size) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
+
+// Makes the files longer by 50 MB every 5 ms, as long as it lives; the first
+// round is done when it is made.
+class TGrower {
+public:
+  explicit TGrower(QStringList paths) : FPaths(std::move(paths)) {
+    Grow();
+    FThread = std::thread([this] {
+      while (!FStop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Grow();
+      }
+    });
+  }
+  ~TGrower() {
+    FStop = true;
+    FThread.join();
+  }
+
+private:
+  void Grow() {
+    FLength += 50 << 20;
+    for (const QString& path : FPaths)
+      MakeSparse(path, FLength);
+  }
+  const QStringList FPaths;
+  qint64 FLength = 0;
+  std::atomic<bool> FStop = false;
+  std::thread FThread;
+};
 
 // The bytes the calling thread has read through read() and its kin so far,
 // from the kernel's count of its input; -1 if the count cannot be read. The
