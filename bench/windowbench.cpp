@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +68,58 @@ void BM_DiceTickPainted(benchmark::State& state) {
   CheckStillRolling(state, *window);
 }
 BENCHMARK(BM_DiceTickPainted)->Unit(benchmark::kMicrosecond);
+
+// Runs ticks while ./dices holds the faces that make(path) puts there, so
+// every tick takes the way of a face that cannot be shown: the file refused,
+// the face drawn, the error box asked for (once; it is not opened here).
+template <class TMake> void TicksOnFaces(benchmark::State& state, TMake make) {
+  const QString home = QDir::currentPath();
+  QTemporaryDir dir;
+  if (!dir.isValid() || !QDir(dir.path()).mkdir(QStringLiteral("dices"))) {
+    state.SkipWithError("no scratch folder for the faces");
+    return;
+  }
+  for (int face = 1; face <= 6; ++face)
+    if (!make(dir.filePath(QStringLiteral("dices/dice%1.jpg").arg(face)))) {
+      state.SkipWithError("the faces could not be made");
+      return;
+    }
+  auto window = RollingWindow();
+  QDir::setCurrent(dir.path());
+  for (auto _ : state)
+    Tick(*window);
+  QDir::setCurrent(home);
+  CheckStillRolling(state, *window);
+}
+
+// Faces of 1 GB, sparse: refused by their length, before a byte is read.
+void BM_DiceTickSparseFace(benchmark::State& state) {
+  TicksOnFaces(state, [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30);
+  });
+}
+BENCHMARK(BM_DiceTickSparseFace)->Unit(benchmark::kMicrosecond);
+
+// Faces that say they are empty and give 600 KB, as a file growing while it
+// is read does: the command line of a waiting process. Each tick reads the
+// bound, 256 KB and one byte, and stops there.
+void BM_DiceTickEndlessFace(benchmark::State& state) {
+  QProcess waiting;
+  QStringList arguments{QStringLiteral("-c"), QStringLiteral("sleep 600; :"), QStringLiteral("sh")};
+  for (int i = 0; i < 6; ++i)
+    arguments << QString(100 * 1024, QLatin1Char('x'));
+  waiting.start(QStringLiteral("/bin/sh"), arguments);
+  if (!waiting.waitForStarted()) {
+    state.SkipWithError("no process to read the command line of");
+    return;
+  }
+  const QString line = QStringLiteral("/proc/%1/cmdline").arg(waiting.processId());
+  TicksOnFaces(state, [&line](const QString& path) { return QFile::link(line, path); });
+  waiting.kill();
+  waiting.waitForFinished();
+}
+BENCHMARK(BM_DiceTickEndlessFace)->Unit(benchmark::kMicrosecond);
 
 // Brings the window to the point just before the eleventh tick of a roll:
 // the last answer given, the next turn started, ten faces shown.

@@ -42,7 +42,9 @@ QImage DrawDiceFace(int face) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor::fromRgb(PipColor));
-  const TFace& pips = Faces.at(face - 1);
+  if (face < 1 || face > int(Faces.size()))
+    return image;
+  const TFace& pips = Faces[face - 1];
   for (int i = 0; i < pips.Count; ++i)
     painter.drawEllipse(QPointF(Centre(pips.Pips[i].Column), Centre(pips.Pips[i].Row)), PipRadius, PipRadius);
   return image;

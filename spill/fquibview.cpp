@@ -2,6 +2,7 @@
 #include "accessible.h"
 #include "announcer.h"
 #include "contrast.h"
+#include "dicepicture.h"
 #include "fquib.h"
 #include "layout.h"
 #include "platform/dicefile.h"
@@ -125,14 +126,14 @@ void TfQuib::SetDiceEnabled(bool enabled) {
 }
 
 // Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
-// read leaves the previous one and is reported after the current event.
+// read is reported after the current event, and the die shows the face drawn.
 void TfQuib::ShowDiceFace(int face) {
   const QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
   QString error;
-  const QImage picture = ReadDiceFace(path, &error);
+  QImage picture = ReadDiceFace(path, &error);
   if (picture.isNull()) {
     ReportErrorLater(error);
-    return;
+    picture = DrawDiceFace(face);
   }
   Scene->SetPicture(picture);
   Scene->SetAccessibleName(imDice, DiceName(face));

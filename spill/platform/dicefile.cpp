@@ -1,5 +1,6 @@
 #include "dicefile.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <cerrno>
@@ -14,11 +15,19 @@ struct TFaultText {
   const char* Text;
 };
 
+static_assert(MaxFaceBytes == 256 * 1024, "the text of ffTooLong names the bound");
 constexpr TFaultText FaultTexts[] = {
-    {ffMissing, "d'Datei gëtt et net."},     {ffNotRegular, "et ass keng gewéinlech Datei."},
-    {ffTooLarge, "d'Bild ass ze grouss."},   {ffNotJpeg, "et ass kee JPEG-Bild."},
-    {ffDamaged, "d'Datei ass beschiedegt."}, {ffUnreadable, "d'Datei konnt net gelies ginn."},
+    {ffMissing, "d'Datei gëtt et net."},
+    {ffNotRegular, "et ass keng gewéinlech Datei."},
+    {ffTooLarge, "d'Bild ass ze grouss."},
+    {ffTooLong, "d'Datei ass ze grouss (méi wéi 256 KB)."},
+    {ffNotJpeg, "et ass kee JPEG-Bild."},
+    {ffDamaged, "d'Datei ass beschiedegt."},
+    {ffUnreadable, "d'Datei konnt net gelies ginn."},
 };
+
+// Every JPEG file starts with the start-of-image marker and one more marker.
+constexpr char JpegSignature[] = {'\xFF', '\xD8', '\xFF'};
 
 TFaceFault FaultOfErrno(int error) {
   switch (error) {
@@ -58,18 +67,52 @@ int OpenRegular(const QByteArray& path, TFaceFault* fault) {
   return fd;
 }
 
-QImage ReadOpened(int fd, TFaceFault* fault) {
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    close(fd);
+// Takes at most MaxFaceBytes + 1 bytes from fd and closes it. A file that
+// says it is longer is not read at all; one that grows while it is read stops
+// being read one byte past the bound, so its length cannot hold the caller.
+QByteArray ReadBounded(int fd, TFaceFault* fault) {
+  struct stat info {};
+  QByteArray bytes;
+  if (fstat(fd, &info) != 0)
     *fault = ffUnreadable;
+  else if (info.st_size > MaxFaceBytes)
+    *fault = ffTooLong;
+  else
+    bytes.resize(MaxFaceBytes + 1);
+  qsizetype got = 0;
+  while (*fault == ffNone && got < bytes.size()) {
+    const ssize_t part = read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+    if (part > 0)
+      got += part;
+    else if (part == 0)
+      break;
+    else if (errno != EINTR)
+      *fault = ffUnreadable;
+  }
+  close(fd);
+  if (got > MaxFaceBytes)
+    *fault = ffTooLong;
+  bytes.resize(*fault == ffNone ? got : 0);
+  return bytes;
+}
+
+bool IsJpeg(const QByteArray& bytes) {
+  return bytes.startsWith(QByteArrayView(JpegSignature, sizeof JpegSignature));
+}
+
+// Decodes bytes as a JPEG, and only as one: the reader guesses no other kind.
+QImage Decode(QByteArray bytes, TFaceFault* fault) {
+  if (!IsJpeg(bytes)) {
+    *fault = ffNotJpeg;
     return {};
   }
-  QImageReader reader(&file, "jpg");
-  const bool known = reader.canRead(); // the file starts as a picture does
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "jpeg");
+  reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
-  if (!size.isValid()) { // no header to be read: a picture of another kind, or a broken one
-    *fault = known ? ffDamaged : ffNotJpeg;
+  if (!size.isValid()) { // no frame header to be read
+    *fault = ffDamaged;
     return {};
   }
   if (size.width() > MaxFaceSide || size.height() > MaxFaceSide) {
@@ -108,7 +151,8 @@ TFaceFault FaceFaultOf(QImageReader::ImageReaderError error) {
 QImage ReadDiceFace(const QString& path, QString* error, TFaceFault* fault) {
   TFaceFault found = ffNone;
   const int fd = OpenRegular(QFile::encodeName(path), &found);
-  const QImage picture = fd < 0 ? QImage() : ReadOpened(fd, &found);
+  const QByteArray bytes = fd < 0 ? QByteArray() : ReadBounded(fd, &found);
+  const QImage picture = found == ffNone ? Decode(bytes, &found) : QImage();
   if (fault)
     *fault = found;
   if (error && found != ffNone)

@@ -1,7 +1,9 @@
 // Reading one die face from its file without ever making the window wait:
-// only a regular file is read, opening it never waits on a writer, and a
-// picture whose header announces far more pixels than the 50 × 50 die needs
-// is refused before it is decoded.
+// only a regular file is read, opening it never waits on a writer, no more
+// than a bounded number of bytes is taken from it, however long it is or
+// grows while it is read, only a JPEG (known by its first bytes, whatever the
+// file's name) is decoded, and a picture whose header announces far more
+// pixels than the 50 × 50 die needs is refused before it is decoded.
 #pragma once
 
 #include <QImage>
@@ -12,8 +14,22 @@
 // and a few milliseconds to decode even for noise in a progressive JPEG.
 inline constexpr int MaxFaceSide = 256;
 
+// The most bytes a face file may hold: room for any JPEG within MaxFaceSide
+// (noise at the best quality takes some 190 KiB) with its metadata, a hundred
+// times a real face, and read in well under a millisecond.
+inline constexpr qint64 MaxFaceBytes = 256 * 1024;
+
 // Why a face picture could not be read.
-enum TFaceFault { ffNone, ffMissing, ffNotRegular, ffTooLarge, ffNotJpeg, ffDamaged, ffUnreadable };
+enum TFaceFault {
+  ffNone,
+  ffMissing,
+  ffNotRegular,
+  ffTooLarge,
+  ffTooLong,
+  ffNotJpeg,
+  ffDamaged,
+  ffUnreadable
+};
 
 // The reason shown after the file name, in Luxembourgish; empty for ffNone.
 QString FaceFaultText(TFaceFault fault);
@@ -23,5 +39,6 @@ TFaceFault FaceFaultOf(QImageReader::ImageReaderError error);
 
 // Reads the picture at path. On failure returns a null image and, if error is
 // given, sets it to a text naming the file and the reason; the fault alone
-// goes to fault if given. Never blocks on a pipe, device or socket.
+// goes to fault if given. Never blocks on a pipe, device or socket, and reads
+// at most MaxFaceBytes + 1 bytes.
 QImage ReadDiceFace(const QString& path, QString* error, TFaceFault* fault = nullptr);

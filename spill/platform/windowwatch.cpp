@@ -1,8 +1,49 @@
 #include "windowwatch.h"
 
+#include <QGuiApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
-TWindowWatch::TWindowWatch(QWidget* window) : FWindow(window) {}
+namespace {
+
+QtMessageHandler Previous = nullptr;
+xcb_connection_t* WatchedConnection = nullptr;
+
+// The toolkit notices a broken connection only when it next handles events,
+// warns, and ends the process; so the first message of the main thread after
+// the connection broke is where the program ends it itself.
+void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (WatchedConnection && xcb_connection_has_error(WatchedConnection) &&
+      QThread::currentThread() == qApp->thread()) {
+    std::fputs("mondakuru: the connection to the display was lost (the X server ended, or the "
+               "connection was closed): the game ends.\n",
+               stderr);
+    std::exit(DisplayLostStatus);
+  }
+  Previous(type, context, text);
+}
+
+xcb_connection_t* Connection() {
+  const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+TWindowWatch::TWindowWatch(QWidget* window) : FWindow(window) {
+  WatchedConnection = Connection();
+  if (WatchedConnection)
+    Previous = qInstallMessageHandler(WatchMessages);
+}
+
+TWindowWatch::~TWindowWatch() {
+  if (WatchedConnection)
+    qInstallMessageHandler(Previous);
+  WatchedConnection = nullptr;
+}
 
 bool TWindowWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t" || !FWindow)

@@ -1,6 +1,8 @@
 // Player count, names, colours and the two rule settings.
 #include "gamefixture.h"
 
+#include <string_view>
+
 namespace {
 
 const std::string NameWarning =
@@ -22,8 +24,9 @@ struct TNameCase {
   const char* Name;
   int Count;
   int Player;
-  const char* Text;
+  std::string_view Text;
   bool Accepted;
+  std::string_view Kept = {}; // the name taken when it differs from Text
 };
 
 class TRename : public TGameTest, public testing::WithParamInterface<TNameCase> {};
@@ -37,10 +40,10 @@ TEST_P(TRename, KeepsValidNamesAndWarnsOtherwise) {
     nameInBox = Game.PlayerNames()[c.Player];
   };
   View.Clear();
-  Game.RenamePlayer(c.Player, c.Text);
+  Game.RenamePlayer(c.Player, std::string(c.Text));
   auto expected = before;
   if (c.Accepted)
-    expected[c.Player] = c.Text;
+    expected[c.Player] = c.Kept.empty() ? c.Text : c.Kept;
   EXPECT_EQ(Game.PlayerNames(), expected);
   const std::vector<std::string> calls = c.Accepted ? std::vector<std::string>{"ShowPlayers()"}
                                                     : std::vector<std::string>{NameWarning, "ShowPlayers()"};
@@ -50,7 +53,7 @@ TEST_P(TRename, KeepsValidNamesAndWarnsOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Names, TRename,
                          testing::Values(TNameCase{"Empty", 2, 0, "", false},
-                                         TNameCase{"Blanks", 2, 0, "  ", true},
+                                         TNameCase{"Blanks", 2, 0, "  ", false},
                                          TNameCase{"OtherActive", 2, 0, "Spiller 2", false},
                                          TNameCase{"OtherActiveOfFour", 4, 1, "Spiller 4", false},
                                          TNameCase{"OtherCase", 2, 0, "spiller 2", true},
@@ -63,6 +66,41 @@ INSTANTIATE_TEST_SUITE_P(Names, TRename,
                                          TNameCase{"InactiveSlotFreeName", 2, 3, "Zoé", true},
                                          TNameCase{"InactiveSlotEmpty", 2, 3, "", false}),
                          [](const testing::TestParamInfo<TNameCase>& info) { return info.param.Name; });
+
+// Control, bidirectional and zero-width characters never enter a name; what
+// is left is judged as a name, so nothing but spaces is refused as an empty
+// name is. Bytes that are no UTF-8 are no characters and go too.
+INSTANTIATE_TEST_SUITE_P(
+    Cleaned, TRename,
+    testing::Values(TNameCase{"SpacesOfOtherWidths", 2, 0, "\u00A0\u3000 \u2003", false},
+                    TNameCase{"OnlyInvisible", 2, 0, "\u200B\u200D\u2060\uFEFF", false},
+                    TNameCase{"SpacesAndInvisible", 2, 0, " \u200B\t ", false},
+                    TNameCase{"OnlyControls", 2, 0, "\t\n\r", false},
+                    TNameCase{"ZeroWidthSpaceMakesNoNewName", 2, 0, "Spiller 2\u200B", false},
+                    TNameCase{"ZeroWidthJoinerMakesNoNewName", 2, 0, "Spil\u200Dler 2", false},
+                    TNameCase{"SoftHyphenMakesNoNewName", 2, 0, "Spil\u00ADler 2", false},
+                    TNameCase{"Tab", 2, 0, "Anna\tBen", true, "AnnaBen"},
+                    TNameCase{"NewLines", 2, 0, "\nAnna\r\n", true, "Anna"},
+                    TNameCase{"NulByte", 2, 0, std::string_view("Li\0a", 4), true, "Lia"},
+                    TNameCase{"Delete", 2, 0, "Tom\x7F", true, "Tom"},
+                    TNameCase{"NextLineC1", 2, 0, "Tom\u0085my", true, "Tommy"},
+                    TNameCase{"RightToLeftOverride", 2, 0, "\u202Eabc", true, "abc"},
+                    TNameCase{"LeftToRightMark", 2, 0, "\u200ELéa", true, "Léa"},
+                    TNameCase{"Isolates", 2, 0, "\u2067Léa\u2069", true, "Léa"},
+                    TNameCase{"ArabicLetterMark", 2, 0, "\u061Cسلام", true, "سلام"},
+                    TNameCase{"LineSeparator", 2, 0, "Ann\u2028a", true, "Anna"},
+                    TNameCase{"ByteOrderMark", 2, 0, "\uFEFFZoé", true, "Zoé"},
+                    TNameCase{"Tag", 2, 0, "Mia\U000E0041", true, "Mia"},
+                    TNameCase{"VariationSelector", 2, 0, "Mia\uFE0F", true, "Mia"},
+                    TNameCase{"EmojiStay", 2, 0, "🎲 Mia 🙂", true},
+                    TNameCase{"CombiningAccentsStay", 2, 0, "Le\u0301a", true},
+                    TNameCase{"SpacesAroundStay", 2, 0, " Ben ", true},
+                    TNameCase{"NoUtf8Goes", 2, 0, "\xff\xfe", false},
+                    TNameCase{"OverlongNulGoes", 2, 0, "a\xC0\x80", true, "a"},
+                    TNameCase{"EncodedSurrogateGoes", 2, 0, "a\xED\xA0\x80", true, "a"},
+                    TNameCase{"CutZeroWidthSpaceGoes", 2, 0, "a\xE2\x80", true, "a"},
+                    TNameCase{"NoC1MadeByCleaning", 2, 0, "a\xC2\x0F\x96", true, "a"}),
+    [](const testing::TestParamInfo<TNameCase>& info) { return info.param.Name; });
 
 TEST_F(TGameTest, SharedNameAfterRaisingCountWarnsUntilOneIsFree) {
   Game.RenamePlayer(0, "Spiller 3");

@@ -1,14 +1,19 @@
 // Bad files and bad input on the real window, each case in its own empty
 // working directory: broken die pictures, no help page, odd names.
+#include "dicepicture.h"
 #include "facefiles.h"
 #include "fquib.h"
+#include "platform/dicefile.h"
 #include "recordedbox.h"
 #include "scene/scene.h"
+#include "scene/sceneaccessible.h"
 #include "scratchfolder.h"
 #include "snapshot.h"
 #include "testrandom.h"
+#include "texts.h"
 #include "widgets/messagebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -31,7 +36,10 @@ enum TPictures {
   tpPipes,
   tpHuge,
   tpClaimsHuge,
-  tpThreeMissing
+  tpThreeMissing,
+  tpSparse,
+  tpGrowing,
+  tpGif
 };
 enum TLoad { ldFails, ldLoads, ldEither };
 
@@ -101,6 +109,15 @@ bool LayOut(TPictures pictures) {
     case tpClaimsHuge:
       ok = Write(FacePath(face), WithHeaderSize(real, 5700, 5700));
       break;
+    case tpSparse:
+      ok = Write(FacePath(face), real) && MakeSparse(FacePath(face), qint64(1) << 30);
+      break;
+    case tpGrowing: // real faces, until the grower starts
+      ok = !real.isEmpty() && Write(FacePath(face), real);
+      break;
+    case tpGif:
+      ok = Write(FacePath(face), GifPicture());
+      break;
     default: // tpThreeMissing
       ok = face == 3 || (!real.isEmpty() && Write(FacePath(face), real));
       break;
@@ -109,6 +126,11 @@ bool LayOut(TPictures pictures) {
       return false;
   }
   return true;
+}
+
+// What a screen reader hears for the die.
+QString DieName(TScene& scene) {
+  return ItemAccessible(scene, scene.Find(QStringLiteral("imDice")))->text(QAccessible::Name);
 }
 
 } // namespace
@@ -162,15 +184,25 @@ void TBadInputTest::dieRollsOnWhateverThePictures_data() {
   QTest::newRow("4000 x 4000 JPEG") << int(tpHuge) << large;
   QTest::newRow("50 x 50 JPEG whose header claims 5700 x 5700") << int(tpClaimsHuge) << large;
   QTest::newRow("only dice3.jpg missing") << int(tpThreeMissing) << missing;
+  const QString tooLong = QStringLiteral("d'Datei ass ze grouss (méi wéi 256 KB).");
+  QTest::newRow("1 GB sparse files") << int(tpSparse) << tooLong;
+  QTest::newRow("files growing by 50 MB every 5 ms") << int(tpGrowing) << tooLong;
+  QTest::newRow("GIF pictures named .jpg") << int(tpGif) << notJpeg;
 }
 
-// Each tick shows its face or keeps the previous picture and names the file
-// and the reason in one error box; the roll still ends on the eleventh tick.
-// A tick that waited on a pipe would never return: the test's timeout fails it.
+// Each tick shows its face, from its file or drawn by the program, and names
+// the file and the reason in one error box when the file cannot be shown; the
+// roll still ends on the eleventh tick. A tick reads at most the bound on a
+// face's bytes, however long the file is or grows; one that waited on a pipe
+// would never return: the test's timeout fails it.
 void TBadInputTest::dieRollsOnWhateverThePictures() {
   QFETCH(int, pictures);
   QFETCH(QString, reason);
   QVERIFY(LayOut(TPictures(pictures)));
+  std::unique_ptr<TGrower> grower;
+  if (pictures == tpGrowing)
+    grower = std::make_unique<TGrower>(
+        QStringList{FacePath(1), FacePath(2), FacePath(3), FacePath(4), FacePath(5), FacePath(6)});
   auto window = NewWindow();
   auto* dice = window->findChild<TScene*>(); // draws the die
   auto* timer = window->findChild<QTimer*>(QStringLiteral("tiQuib"));
@@ -179,9 +211,9 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
   window->btDiceClick();
   int failed = 0;
   for (int tick = 1; tick <= DiceTickLimit + 1; ++tick) {
-    const qint64 before = dice->Picture().cacheKey();
     const std::size_t boxes = Boxes().size();
-    window->tiQuibTimer();
+    const qint64 read = BytesReadBy([&] { window->tiQuibTimer(); });
+    QVERIFY2(read >= 0 && read <= MaxFaceBytes + 1, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     QCoreApplication::sendPostedEvents();
     const int face = window->Game().Dice();
     const auto shown = Boxes().size() - boxes;
@@ -202,10 +234,11 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
       QCOMPARE(Boxes().back().Kind, bkError);
       QCOMPARE(Boxes().back().Text,
                QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
-      QCOMPARE(dice->Picture().cacheKey(), before);
+      QCOMPARE(dice->Picture(), DrawDiceFace(face)); // the face rolled all the same
     } else if (load == ldLoads) {
       QCOMPARE(dice->Picture().width(), 50); // drawn at its own size
     }
+    QCOMPARE(DieName(*dice), QStringLiteral("Wierfel: %1").arg(face));
   }
   if (pictures == tpThreeMissing) // the roll drew a three and other faces
     QVERIFY(failed > 0 && failed < DiceTickLimit);

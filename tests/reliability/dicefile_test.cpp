@@ -1,12 +1,15 @@
 // Reading die faces from files of every kind: what is read, what is refused
-// and with which words, and that nothing waits on a pipe or a device.
+// and with which words, that nothing waits on a pipe or a device, and that no
+// more than the bound is ever read from a file, however long it is.
 #include "facefiles.h"
 #include "platform/dicefile.h"
 #include "scratchfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 
 #include <sys/socket.h>
@@ -32,7 +35,14 @@ enum TFile {
   tfLinkToPipe,
   tfLinkToReal,
   tfDevice,
-  tfSocket
+  tfSocket,
+  tfAtByteBound,
+  tfByteOver,
+  tfSparse,
+  tfLongerThanSaid,
+  tfGif,
+  tfPng,
+  tfBmp
 };
 
 QByteArray RealPicture() {
@@ -45,10 +55,18 @@ bool Write(const QString& path, const QByteArray& bytes) {
   return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-bool Picture(const QString& path, int width, int height) {
+bool Picture(const QString& path, int width, int height, const char* format = "JPG") {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(Qt::darkRed);
-  return picture.save(path, "JPG");
+  return picture.save(path, format);
+}
+
+// The real face followed by zeros, size bytes in all: a decoder stops at the
+// picture's end.
+QByteArray Padded(qint64 size) {
+  QByteArray bytes = RealPicture();
+  bytes.append(QByteArray(size - bytes.size(), '\0'));
+  return bytes;
 }
 
 // A Unix socket bound at path, left open while the test runs.
@@ -72,6 +90,8 @@ private slots:
   void cleanup();
   void faceIsReadOrRefused_data();
   void faceIsReadOrRefused();
+  void jpegByItsContentWhateverItsName_data();
+  void jpegByItsContentWhateverItsName();
   void readerErrorsInLuxembourgish_data();
   void readerErrorsInLuxembourgish();
 
@@ -79,8 +99,14 @@ private:
   // Puts the file of the kind at path; false if that failed.
   bool Make(TFile kind, const QString& path);
 
+  // A link at path to a file whose size says 0 and that gives far more than
+  // MaxFaceBytes when read, as a file that grows while it is read does: the
+  // command line of a process kept waiting for the test.
+  bool LinkToLongerThanSaid(const QString& path);
+
   TScratchFolder FFolder;
   int FSocket = -1;
+  QProcess FWaiting;
 };
 
 void TDiceFileTest::init() {
@@ -91,7 +117,24 @@ void TDiceFileTest::cleanup() {
   if (FSocket >= 0)
     close(FSocket);
   FSocket = -1;
+  if (FWaiting.state() != QProcess::NotRunning) {
+    FWaiting.kill();
+    FWaiting.waitForFinished();
+  }
   FFolder.Leave();
+}
+
+bool TDiceFileTest::LinkToLongerThanSaid(const QString& path) {
+  QStringList arguments{QStringLiteral("-c"), QStringLiteral("sleep 60; :"), QStringLiteral("sh")};
+  for (int i = 0; i < 6; ++i) // each argument under the kernel's 128 KiB
+    arguments << QString(100 * 1024, QLatin1Char('x'));
+  FWaiting.start(QStringLiteral("/bin/sh"), arguments);
+  if (!FWaiting.waitForStarted())
+    return false;
+  const QString line = QStringLiteral("/proc/%1/cmdline").arg(FWaiting.processId());
+  struct stat info {};
+  return stat(QFile::encodeName(line).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+         info.st_size == 0 && QFile::link(line, path);
 }
 
 bool TDiceFileTest::Make(TFile kind, const QString& path) {
@@ -132,6 +175,20 @@ bool TDiceFileTest::Make(TFile kind, const QString& path) {
     return QFile::link(QStringLiteral("/dev/zero"), path); // never ends
   case tfSocket:
     return Socket(path, &FSocket);
+  case tfAtByteBound:
+    return Write(path, Padded(MaxFaceBytes));
+  case tfByteOver:
+    return Write(path, Padded(MaxFaceBytes + 1));
+  case tfSparse:
+    return Write(path, RealPicture()) && MakeSparse(path, qint64(1) << 30);
+  case tfLongerThanSaid:
+    return LinkToLongerThanSaid(path);
+  case tfGif:
+    return Write(path, GifPicture());
+  case tfPng:
+    return Picture(path, 50, 50, "PNG");
+  case tfBmp:
+    return Picture(path, 50, 50, "BMP");
   }
   return false;
 }
@@ -162,6 +219,15 @@ void TDiceFileTest::faceIsReadOrRefused_data() {
   QTest::newRow("link to the real face") << int(tfLinkToReal) << int(ffNone) << QString() << 50;
   QTest::newRow("endless device") << int(tfDevice) << int(ffNotRegular) << notRegular << 0;
   QTest::newRow("socket") << int(tfSocket) << int(ffNotRegular) << notRegular << 0;
+  const QString tooLong = QStringLiteral("d'Datei ass ze grouss (méi wéi 256 KB).");
+  QTest::newRow("the real face padded to the byte bound")
+      << int(tfAtByteBound) << int(ffNone) << QString() << 50;
+  QTest::newRow("a byte over the bound") << int(tfByteOver) << int(ffTooLong) << tooLong << 0;
+  QTest::newRow("1 GB sparse file") << int(tfSparse) << int(ffTooLong) << tooLong << 0;
+  QTest::newRow("says 0 bytes, gives 600 KB") << int(tfLongerThanSaid) << int(ffTooLong) << tooLong << 0;
+  QTest::newRow("a GIF named .jpg") << int(tfGif) << int(ffNotJpeg) << notJpeg << 0;
+  QTest::newRow("a PNG named .jpg") << int(tfPng) << int(ffNotJpeg) << notJpeg << 0;
+  QTest::newRow("a BMP named .jpg") << int(tfBmp) << int(ffNotJpeg) << notJpeg << 0;
 }
 
 // A face is read, or refused at once with a text that names the file and gives
@@ -175,8 +241,12 @@ void TDiceFileTest::faceIsReadOrRefused() {
   QVERIFY(QDir().mkdir(QStringLiteral("dices")));
   QVERIFY(Make(TFile(kind), path));
   QString error = QStringLiteral("untouched");
-  TFaceFault found = ffTooLarge;
-  const QImage picture = ReadDiceFace(path, &error, &found);
+  TFaceFault found = ffMissing;
+  QImage picture;
+  const qint64 read = BytesReadBy([&] { picture = ReadDiceFace(path, &error, &found); });
+  QVERIFY2(read >= 0 && read <= MaxFaceBytes + 1, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+  if (QFileInfo(path).size() > MaxFaceBytes) // known to be too long: not read at all
+    QCOMPARE(read, 0);
   QCOMPARE(int(found), fault);
   QCOMPARE(picture.width(), width);
   QCOMPARE(picture.isNull(), fault != ffNone);
@@ -184,6 +254,28 @@ void TDiceFileTest::faceIsReadOrRefused() {
                       ? QStringLiteral("untouched")
                       : QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
   QCOMPARE(ReadDiceFace(path, nullptr).isNull(), fault != ffNone); // no error wanted
+}
+
+void TDiceFileTest::jpegByItsContentWhateverItsName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("jpeg");
+  QTest::addColumn<int>("fault");
+  for (const char* name : {"dice4.jpg", "dice4.png", "dice4.gif", "dice4"}) {
+    QTest::addRow("a JPEG named %s", name) << QString::fromLatin1(name) << true << int(ffNone);
+    QTest::addRow("a GIF named %s", name) << QString::fromLatin1(name) << false << int(ffNotJpeg);
+  }
+}
+
+// One rule for every face: its first bytes say whether it is a JPEG.
+void TDiceFileTest::jpegByItsContentWhateverItsName() {
+  QFETCH(QString, name);
+  QFETCH(bool, jpeg);
+  QFETCH(int, fault);
+  QVERIFY(Write(name, jpeg ? RealPicture() : GifPicture()));
+  TFaceFault found = ffMissing;
+  const QImage picture = ReadDiceFace(name, nullptr, &found);
+  QCOMPARE(int(found), fault);
+  QCOMPARE(picture.size(), jpeg ? QSize(50, 50) : QSize(0, 0));
 }
 
 void TDiceFileTest::readerErrorsInLuxembourgish_data() {

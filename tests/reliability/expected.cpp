@@ -1,5 +1,7 @@
 #include "expected.h"
 
+#include "namerules.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -83,11 +85,12 @@ TExpected Answer(const TState& s, int cell) {
   return e;
 }
 
-bool NameValid(const TState& s, int player, const std::string& text) {
+// For a name as it is kept.
+bool NameValid(const TState& s, int player, const std::string& name) {
   for (int k = 0; k < s.PlayerCount; ++k)
-    if (k != player && s.Names[k] == text)
+    if (k != player && s.Names[k] == name)
       return false;
-  return !text.empty();
+  return !LooksEmpty(name);
 }
 
 bool ColorFree(const TState& s, TColor color) {
@@ -111,8 +114,8 @@ TExpected Settings(const TOp& op, const TState& s) {
   case TOpKind::Rename:
     if (!slot)
       return Idle(s);
-    if (NameValid(s, op.Arg, op.Text))
-      t.Names[op.Arg] = op.Text;
+    if (NameValid(s, op.Arg, KeptName(op.Text)))
+      t.Names[op.Arg] = KeptName(op.Text);
     else
       e.Boxes = 1;
     return e;

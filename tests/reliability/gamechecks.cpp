@@ -1,5 +1,6 @@
 #include "gamechecks.h"
 
+#include "namerules.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -77,8 +78,8 @@ std::string CounterFault(const TGame& g, TDriving driving) {
   if (p == tpRolling && !Within(g.DiceTicks(), 0, DiceTickLimit))
     return "DiceTicks " + Num(g.DiceTicks()) + " while rolling";
   for (int i = 0; i < MaxPlayers; ++i)
-    if (g.PlayerNames()[i].empty())
-      return "player " + Num(i) + " has an empty name";
+    if (LooksEmpty(g.PlayerNames()[i]) || KeptName(g.PlayerNames()[i]) != g.PlayerNames()[i])
+      return "player " + Num(i) + " has an empty name or one with invisible characters";
   return {};
 }
 

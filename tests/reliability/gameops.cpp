@@ -19,14 +19,28 @@ constexpr TColor Palette[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 
                               0xFFFF00, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0};
 
 std::vector<std::string> NamePool() {
-  return {"",          " ",
-          "Spiller 1", "Spiller 2",
-          "spiller 1", "Spiller 1 ",
-          "Léa",       "🎲 Mia",
-          "שָׁלוֹם",      "e\u0301e\u0301",
-          "\xff\xfe",  std::string("a\0b", 3),
-          "Zoë-Ann",   "ß",
-          "TOM",       std::string(10000, 'z')};
+  return {"",
+          " ",
+          "Spiller 1",
+          "Spiller 2",
+          "spiller 1",
+          "Spiller 1 ",
+          "Léa",
+          "🎲 Mia",
+          "שָׁלוֹם",
+          "e\u0301e\u0301",
+          "\xff\xfe",
+          std::string("a\0b", 3),
+          "Zoë-Ann",
+          "ß",
+          "TOM",
+          std::string(10000, 'z'),
+          "\u00A0\u3000",
+          "Spiller 1\u200B",
+          "\u202Eabc",
+          "a\tb\nc",
+          "\u2067\u200D\u2069",
+          "x\xE2\x80"};
 }
 
 rc::Gen<TOp> Op(TOpKind kind, rc::Gen<int> arg) {

@@ -114,8 +114,8 @@ private slots:
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
   }
 
-  // Without dice6.jpg the sixes are not shown, and the die keeps saying the last face it shows.
-  void dieSaysOnlyWhatItShows() {
+  // Without dice6.jpg the sixes are drawn by the program, and the die says the six it shows.
+  void dieSaysTheFaceItShows() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dices")));
     for (int face = 1; face <= 5; ++face)
@@ -129,7 +129,7 @@ private slots:
     QCoreApplication::processEvents(); // the error box about the missing picture
     QDir::setCurrent(home);
     QCOMPARE(Window->Game().Positions()[0], 6);
-    QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 2"));
+    QCOMPARE(Spoken(QStringLiteral("imDice")), QStringLiteral("Wierfel: 6"));
     QVERIFY(!Recorder->Boxes.empty());
   }
 
