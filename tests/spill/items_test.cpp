@@ -439,6 +439,14 @@ private slots:
           pips += inFile;
         }
       QCOMPARE(pips, face);
+      // Alike up to the JPEG's own loss at the pips' edges (about 2 per pip
+      // and pixel); smooth edges drawn jagged or a pip one pixel off give 3 or more.
+      double distance = 0;
+      for (int y = 0; y < file.height(); ++y)
+        for (int x = 0; x < file.width(); ++x)
+          distance += ColourDistance(file.pixelColor(x, y), drawn.pixelColor(x, y));
+      distance /= file.width() * file.height() * face;
+      QVERIFY2(distance < 2.7, qPrintable(QStringLiteral("face %1: %2 per pip").arg(face).arg(distance)));
       const auto pipArea = [](const QImage& image) {
         int area = 0;
         for (int y = 0; y < image.height(); ++y)
