@@ -91,7 +91,8 @@ private slots:
     write("text.jpg", "not a picture");
     write("half.jpg", jpeg.left(jpeg.size() / 3));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
-    for (const char* name : {"missing.jpg", "empty.jpg", "text.jpg", "half.jpg", "folder.jpg"}) {
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.jpg")), dir.filePath(QStringLiteral("loop.jpg"))));
+    for (const char* name : {"missing.jpg", "empty.jpg", "text.jpg", "half.jpg", "folder.jpg", "loop.jpg"}) {
       const QString path = dir.filePath(QString::fromLatin1(name));
       QImageReader reader(path, "jpg");
       QVERIFY2(reader.read().isNull(), name);
