@@ -5,12 +5,15 @@
 #include "platform/dicefile.h"
 #include "scratchfolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -132,6 +135,17 @@ bool TDiceFileTest::LinkToLongerThanSaid(const QString& path) {
   if (!FWaiting.waitForStarted())
     return false;
   const QString line = QStringLiteral("/proc/%1/cmdline").arg(FWaiting.processId());
+  // The child may still be between its fork and its exec, showing this
+  // test's own short command line: wait until it shows the long one.
+  QDeadlineTimer deadline(10000);
+  for (;;) {
+    QFile file(line);
+    if (file.open(QIODevice::ReadOnly) && file.readAll().size() > MaxFaceBytes)
+      break;
+    if (deadline.hasExpired())
+      return false;
+    QThread::msleep(5);
+  }
   struct stat info {};
   return stat(QFile::encodeName(line).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
          info.st_size == 0 && QFile::link(line, path);
