@@ -2,10 +2,9 @@
 #include "accessible.h"
 #include "announcer.h"
 #include "contrast.h"
-#include "dicepicture.h"
+#include "diceface.h"
 #include "fquib.h"
 #include "layout.h"
-#include "platform/dicefile.h"
 #include "scene/scene.h"
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
@@ -125,17 +124,13 @@ void TfQuib::SetDiceEnabled(bool enabled) {
   btDice->setEnabled(enabled);
 }
 
-// Reads the face from ./dices/diceN.jpg on every call; a picture that cannot be
-// read is reported after the current event, and the die shows the face drawn.
+// A picture that cannot be read is reported after the current event, and the
+// die shows the face drawn.
 void TfQuib::ShowDiceFace(int face) {
-  const QString path = QStringLiteral("./dices/dice%1.jpg").arg(face);
-  QString error;
-  QImage picture = ReadDiceFace(path, &error);
-  if (picture.isNull()) {
-    ReportErrorLater(error);
-    picture = DrawDiceFace(face);
-  }
-  Scene->SetPicture(picture);
+  const TDiceFace shown = LoadDiceFace(face);
+  if (!shown.Error.isEmpty())
+    ReportErrorLater(shown.Error);
+  Scene->SetPicture(shown.Picture);
   Scene->SetAccessibleName(imDice, DiceName(face));
 }
 

@@ -3,6 +3,7 @@
 // with %1 takes a number or a name in its place.
 #pragma once
 
+#include "platform/dicefile.h"
 #include "texts.h"
 #include "types.h"
 
@@ -56,6 +57,21 @@ inline constexpr const char* AboutText =
 // Error boxes.
 inline constexpr const char* ErrorCaption = "Feeler";
 inline constexpr const char* UnknownError = "Onbekannte Feeler.";
+inline constexpr const char* FaceError = "D'Bild \"%1\" konnt net gelueden ginn: %2"; // the file, the reason
+// Why a die picture could not be read, by TFaceFault; none for ffNone.
+static_assert(MaxFaceBytes == 256 * 1024, "the reason for ffTooLong names the bound");
+inline constexpr auto FaceFaults = std::to_array<const char*>({
+    "",                                        // ffNone
+    "d'Datei gëtt et net.",                    // ffMissing
+    "et ass keng gewéinlech Datei.",           // ffNotRegular
+    "d'Bild ass ze grouss.",                   // ffTooLarge
+    "d'Datei ass ze grouss (méi wéi 256 KB).", // ffTooLong
+    "et ass kee JPEG-Bild.",                   // ffNotJpeg
+    "d'Datei ass beschiedegt.",                // ffDamaged
+    "d'Datei konnt net gelies ginn.",          // ffUnreadable
+});
+static_assert(FaceFaults.size() == FaceFaultCount,
+              "FaceFaults (spill/windowtexts.h) needs a reason for each fault");
 
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";

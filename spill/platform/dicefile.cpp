@@ -10,22 +10,6 @@
 
 namespace {
 
-struct TFaultText {
-  TFaceFault Fault;
-  const char* Text;
-};
-
-static_assert(MaxFaceBytes == 256 * 1024, "the text of ffTooLong names the bound");
-constexpr TFaultText FaultTexts[] = {
-    {ffMissing, "d'Datei gëtt et net."},
-    {ffNotRegular, "et ass keng gewéinlech Datei."},
-    {ffTooLarge, "d'Bild ass ze grouss."},
-    {ffTooLong, "d'Datei ass ze grouss (méi wéi 256 KB)."},
-    {ffNotJpeg, "et ass kee JPEG-Bild."},
-    {ffDamaged, "d'Datei ass beschiedegt."},
-    {ffUnreadable, "d'Datei konnt net gelies ginn."},
-};
-
 // Every JPEG file starts with the start-of-image marker and one more marker.
 constexpr char JpegSignature[] = {'\xFF', '\xD8', '\xFF'};
 
@@ -126,13 +110,6 @@ QImage Decode(QByteArray bytes, TFaceFault* fault) {
 
 } // namespace
 
-QString FaceFaultText(TFaceFault fault) {
-  for (const TFaultText& entry : FaultTexts)
-    if (entry.Fault == fault)
-      return QString::fromUtf8(entry.Text);
-  return {};
-}
-
 TFaceFault FaceFaultOf(QImageReader::ImageReaderError error) {
   switch (error) {
   case QImageReader::FileNotFoundError:
@@ -148,14 +125,12 @@ TFaceFault FaceFaultOf(QImageReader::ImageReaderError error) {
   }
 }
 
-QImage ReadDiceFace(const QString& path, QString* error, TFaceFault* fault) {
+QImage ReadDiceFace(const QString& path, TFaceFault* fault) {
   TFaceFault found = ffNone;
   const int fd = OpenRegular(QFile::encodeName(path), &found);
   const QByteArray bytes = fd < 0 ? QByteArray() : ReadBounded(fd, &found);
   const QImage picture = found == ffNone ? Decode(bytes, &found) : QImage();
   if (fault)
     *fault = found;
-  if (error && found != ffNone)
-    *error = QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, FaceFaultText(found));
   return picture;
 }

@@ -30,15 +30,12 @@ enum TFaceFault {
   ffDamaged,
   ffUnreadable
 };
-
-// The reason shown after the file name, in Luxembourgish; empty for ffNone.
-QString FaceFaultText(TFaceFault fault);
+constexpr int FaceFaultCount = ffUnreadable + 1;
 
 // The fault for an error of the picture reader.
 TFaceFault FaceFaultOf(QImageReader::ImageReaderError error);
 
-// Reads the picture at path. On failure returns a null image and, if error is
-// given, sets it to a text naming the file and the reason; the fault alone
-// goes to fault if given. Never blocks on a pipe, device or socket, and reads
-// at most MaxFaceBytes + 1 bytes.
-QImage ReadDiceFace(const QString& path, QString* error, TFaceFault* fault = nullptr);
+// Reads the picture at path. On failure returns a null image; the fault goes
+// to fault if given (ffNone on success). Never blocks on a pipe, device or
+// socket, and reads at most MaxFaceBytes + 1 bytes.
+QImage ReadDiceFace(const QString& path, TFaceFault* fault = nullptr);

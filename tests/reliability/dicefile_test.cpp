@@ -1,8 +1,8 @@
 // Reading die faces from files of every kind: what is read, what is refused
 // and with which words, that nothing waits on a pipe or a device, and that no
 // more than the bound is ever read from a file, however long it is.
+#include "diceface.h"
 #include "facefiles.h"
-#include "platform/dicefile.h"
 #include "scratchfolder.h"
 
 #include <QDeadlineTimer>
@@ -254,20 +254,19 @@ void TDiceFileTest::faceIsReadOrRefused() {
   const QString path = QStringLiteral("./dices/dice4.jpg");
   QVERIFY(QDir().mkdir(QStringLiteral("dices")));
   QVERIFY(Make(TFile(kind), path));
-  QString error = QStringLiteral("untouched");
   TFaceFault found = ffMissing;
   QImage picture;
-  const qint64 read = BytesReadBy([&] { picture = ReadDiceFace(path, &error, &found); });
+  const qint64 read = BytesReadBy([&] { picture = ReadDiceFace(path, &found); });
   QVERIFY2(read >= 0 && read <= MaxFaceBytes + 1, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
   if (QFileInfo(path).size() > MaxFaceBytes) // known to be too long: not read at all
     QCOMPARE(read, 0);
   QCOMPARE(int(found), fault);
   QCOMPARE(picture.width(), width);
   QCOMPARE(picture.isNull(), fault != ffNone);
-  QCOMPARE(error, fault == ffNone
-                      ? QStringLiteral("untouched")
-                      : QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
-  QCOMPARE(ReadDiceFace(path, nullptr).isNull(), fault != ffNone); // no error wanted
+  if (fault != ffNone)
+    QCOMPARE(FaceErrorText(path, found),
+             QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
+  QCOMPARE(ReadDiceFace(path).isNull(), fault != ffNone); // no fault wanted
 }
 
 void TDiceFileTest::jpegByItsContentWhateverItsName_data() {
@@ -287,7 +286,7 @@ void TDiceFileTest::jpegByItsContentWhateverItsName() {
   QFETCH(int, fault);
   QVERIFY(Write(name, jpeg ? RealPicture() : GifPicture()));
   TFaceFault found = ffMissing;
-  const QImage picture = ReadDiceFace(name, nullptr, &found);
+  const QImage picture = ReadDiceFace(name, &found);
   QCOMPARE(int(found), fault);
   QCOMPARE(picture.size(), jpeg ? QSize(50, 50) : QSize(0, 0));
 }

@@ -2,7 +2,7 @@
 // that leaves the caption whole in a title bar, and error texts in the game's
 // own words. Boxes are built and shown without their modal loop.
 #include "appfont.h"
-#include "platform/dicefile.h"
+#include "diceface.h"
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
@@ -96,8 +96,9 @@ private slots:
       const QString path = dir.filePath(QString::fromLatin1(name));
       QImageReader reader(path, "jpg");
       QVERIFY2(reader.read().isNull(), name);
-      QString text;
-      QVERIFY2(ReadDiceFace(path, &text).isNull(), name);
+      TFaceFault fault = ffNone;
+      QVERIFY2(ReadDiceFace(path, &fault).isNull(), name);
+      const QString text = FaceErrorText(path, fault);
       QVERIFY2(text.startsWith(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: ").arg(path)),
                qPrintable(text));
       QVERIFY2(!text.contains(reader.errorString(), Qt::CaseInsensitive), qPrintable(text));
