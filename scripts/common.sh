@@ -4,10 +4,10 @@
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and playing needs.
-play_packages=(build-essential cmake qt6-base-dev xdg-utils fonts-sil-andika)
+play_packages=(build-essential cmake qt6-base-dev libxcb1-dev xdg-utils fonts-sil-andika)
 # What the whole test suite needs on top of that, the Debian package's build
 # and checks included.
-check_packages=(xvfb xauth xdotool x11-utils imagemagick clang-format libgtest-dev libbenchmark-dev
+check_packages=(xvfb xauth xdotool x11-utils imagemagick openbox clang-format libgtest-dev libbenchmark-dev
   librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file debhelper lintian blhc
   at-spi2-core python3-pyatspi dbus orca)
 

@@ -2,16 +2,26 @@
 #include "announcer.h"
 #include "appfont.h"
 #include "fquib.h"
+#include "layout.h"
+#include "platform/screenfit.h"
 #include "platform/windowwatch.h"
+#include "widgets/smallscale.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+  // The scale is chosen from the screen before Qt starts, which reads it once.
+  const TScreenFit fit = FitOnDisplay({ClientWidth, ClientHeight + MenuBarHeight, WindowLeft, WindowTop})
+                             .value_or(TScreenFit{1, WindowLeft, WindowTop});
+  PrepareScale(fit);
   QApplication app(argc, argv);
+  RestoreUserScale();
   InstallAppFont();
+  TSmallScale::Install();
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
   TfQuib window;
+  window.move(fit.Left, fit.Top);
   window.show();
   TWindowWatch watch(&window);
   app.installNativeEventFilter(&watch);

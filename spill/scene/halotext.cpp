@@ -34,6 +34,8 @@ std::vector<uchar> Widened(const std::vector<uchar>& alpha, int width, int heigh
 void DrawText(QImage& image, const QString& text, const QSize& size, int alignment, const QFont& font,
               const QColor& pen) {
   QPainter painter(&image);
+  if (image.devicePixelRatio() < 1) // a painter scales its device up only
+    painter.scale(image.devicePixelRatio(), image.devicePixelRatio());
   painter.setFont(font);
   painter.setPen(pen);
   painter.drawText(QRect(QPoint(0, 0), size), alignment, text);

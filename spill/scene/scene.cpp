@@ -22,6 +22,8 @@ QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
+  if (ratio < 1) // a painter scales its device up only
+    painter.scale(ratio, ratio);
   painter.setPen(QPen(pen, 1));
   painter.setBrush(brush);
   const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
