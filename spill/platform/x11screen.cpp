@@ -4,8 +4,6 @@
 
 #include <xcb/xcb.h>
 
-#include <poll.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -143,8 +142,7 @@ TFrame AskFrame(const TDisplay& display, const std::vector<xcb_atom_t>& atoms) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (told || left.count() <= 0 || xcb_connection_has_error(c))
       break;
-    pollfd wait{xcb_get_file_descriptor(c), POLLIN, 0};
-    poll(&wait, 1, int(left.count()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const std::vector<std::uint32_t> extents = display.Cardinals(display.Ask(probe, atoms[aFrameExtents], 4));
   if (extents.size() == 4)
