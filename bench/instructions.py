@@ -8,7 +8,10 @@ program is then ended by SIGTERM, which callgrind survives long enough to write
 its totals. Instruction counts repeat to within a fraction of a per cent, so a
 few pairs suffice. Prints every run, the medians and the ratio game / bare window.
 With --keep DIR the callgrind profiles stay in DIR, to be read with
-callgrind_annotate (for example --inclusive=yes --tree=calling).
+callgrind_annotate (for example --inclusive=yes --tree=calling). With
+--screen WIDTHxHEIGHT on a screen too small for the game's window, the game
+draws itself smaller (there is no window manager, so no frame), and the
+bare window is drawn at the same scale (QT_SCALE_FACTOR).
 """
 
 import argparse
@@ -23,27 +26,35 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import CLIENT_WIDTH, XClient, Xvfb, programs_in  # noqa: E402
+from xvfbtools import CLIENT_HEIGHT, CLIENT_WIDTH, XClient, Xvfb, programs_in  # noqa: E402
 
 IDLE_SECONDS = 2.0
+MENU_HEIGHT = 25
 
 
-def count(program, xvfb, client, out_dir):
+def fitted_scale(width, height):
+    """The scale the game takes on a screen of this size without a window manager."""
+    return min(1.0, width / CLIENT_WIDTH, height / (CLIENT_HEIGHT + MENU_HEIGHT))
+
+
+def count(program, xvfb, client, out_dir, scale, env_scale):
     """One run under callgrind: instructions executed (Ir) until ended while idle."""
     out = os.path.join(out_dir, f"{os.path.basename(program)}.{time.monotonic_ns()}.out")
     env = dict(os.environ, DISPLAY=xvfb.display, QT_QPA_PLATFORM="xcb")
+    if env_scale:
+        env["QT_SCALE_FACTOR"] = repr(scale)
     env.pop("WAYLAND_DISPLAY", None)
     proc = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program],
                             cwd=os.path.dirname(program), env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        if client.wait_painted(CLIENT_WIDTH, time.monotonic() + 300) is None:
+        if client.wait_painted(round(CLIENT_WIDTH * scale), time.monotonic() + 300) is None:
             raise RuntimeError(f"{program}: no painted window under callgrind within 300 s")
         time.sleep(IDLE_SECONDS)
     finally:
         proc.send_signal(signal.SIGTERM)
         proc.wait()
-        client.wait_no_windows(CLIENT_WIDTH)
+        client.wait_no_windows(round(CLIENT_WIDTH * scale))
     with open(out) as dump:
         for line in dump:
             if line.startswith("totals:") or line.startswith("summary:"):
@@ -56,14 +67,18 @@ def main():
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     parser.add_argument("--pairs", type=int, default=3, help="measured A B pairs")
     parser.add_argument("--keep", metavar="DIR", help="keep the callgrind profiles in DIR")
+    parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
     args = parser.parse_args()
+    width, height = (int(n) for n in args.screen.split("x"))
+    scale = fitted_scale(width, height)
+    print(f"screen {width} x {height}: scale {scale:.4f}", flush=True)
     programs = programs_in(os.path.abspath(args.build))
     results = {name: [] for name in programs}
-    with Xvfb() as xvfb, tempfile.TemporaryDirectory() as out_dir:
+    with Xvfb(width, height) as xvfb, tempfile.TemporaryDirectory() as out_dir:
         client = XClient(xvfb.display)
         for pair in range(max(args.pairs, 1)):
             for name, path in programs.items():
-                instructions = count(path, xvfb, client, out_dir)
+                instructions = count(path, xvfb, client, out_dir, scale, name == "barewindow" and scale < 1)
                 results[name].append(instructions)
                 print(f"{pair + 1:3} {name:11} {instructions / 1e6:9.2f} M instructions", flush=True)
         if args.keep:

@@ -21,6 +21,8 @@ QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
+  if (ratio < 1) // a painter scales its device up only
+    painter.scale(ratio, ratio);
   painter.setPen(QPen(pen, 1));
   painter.setBrush(brush);
   const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
@@ -28,6 +30,23 @@ QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0.5, 0.5), radius, radius);
   return pixmap;
+}
+
+// A pixmap drawn at its window's own pixel ratio, to the screen's pixel grid:
+// where the painter scales (a window drawn smaller), its corner is put on the
+// nearest screen pixel, so that it is copied instead of resampled.
+void DrawOnPixels(QPainter& painter, const QPoint& topLeft, const QPixmap& pixmap) {
+  if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+    painter.drawPixmap(topLeft, pixmap);
+    return;
+  }
+  const QPoint corner = painter.deviceTransform().map(QPointF(topLeft)).toPoint();
+  const QTransform world = painter.worldTransform();
+  // The world transform that maps the origin to the corner, one to one.
+  painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) *
+                            painter.deviceTransform().inverted() * world);
+  painter.drawPixmap(QRect(QPoint(0, 0), pixmap.size()), pixmap, pixmap.rect());
+  painter.setWorldTransform(world);
 }
 
 // An opaque rectangle with a 1 px outline is two fills, which is what drawRect
@@ -233,7 +252,7 @@ void TScene::Draw(QPainter& painter, TItem index) const {
     return;
   case ikRoundSquare:
     painter.setClipping(false);
-    painter.drawPixmap(item.Rect.topLeft(), RoundSquare(item));
+    DrawOnPixels(painter, item.Rect.topLeft(), RoundSquare(item));
     return;
   default:
     break;

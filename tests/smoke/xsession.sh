@@ -3,8 +3,9 @@
 # longer than a tenth of a second at a time.
 #
 # Places are client pixels of the window below the menu bar, as the window
-# lays them out; `menu` (the menu bar's height) is added when reading the
-# screen or clicking.
+# lays them out; the menu bar's height is added, and the window's scale
+# applied (`scale`: screen pixels per window pixel, 1 where the window is
+# drawn at its own size), when reading the screen or clicking.
 
 # Window size below the menu bar.
 source "$(dirname "${BASH_SOURCE[0]}")/../common/clientsize.sh"
@@ -22,7 +23,7 @@ readonly die_x=1096 die_y=80 die_size=50
 readonly panel_x=1096 panel_y=10 panel_w=280 panel_h=120
 
 app_pid=""
-win="" win_x=0 win_y=0 win_w=0 win_h=0 menu=0
+win="" win_x=0 win_y=0 win_w=0 win_h=0 menu=0 scale=1
 
 fail() {
   echo "FAIL: $*" >&2
@@ -41,7 +42,7 @@ require_tools() {
 run_in_xvfb() {
   [ -n "${MONDAKURU_XVFB:-}" ] && return 0
   require_tools xvfb-run xauth
-  exec xvfb-run -a -s "-screen 0 1600x900x24" env MONDAKURU_XVFB=1 bash "$@"
+  exec xvfb-run -a -s "-screen 0 ${xvfb_screen:-1600x900}x24" env MONDAKURU_XVFB=1 bash "$@"
 }
 
 # Starts PROGRAM in folder DIR on the X server, with Qt's X11 platform. An
@@ -82,9 +83,19 @@ find_window() {
   win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   win_w=$(sed -n 's/^ *Width: *//p' <<<"$info")
   win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  menu=$((win_h - client_height))
-  echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px)"
+  scale=$(awk -v w="$win_w" -v c="$client_width" 'BEGIN { printf "%.6f", w / c }')
+  menu=$((win_h - $(device "$client_height")))
+  echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px, scale $scale)"
 }
+
+# Prints the screen offset of window pixel N (a place in the window's own pixels).
+device() {
+  awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", int(n * s + 0.5) }'
+}
+
+# Prints the screen offset from the window's corner of client pixel X,Y below the menu bar.
+device_x() { device "$1"; }
+device_y() { device $((menu_height + $1)); }
 
 # Checks the window's size: the client width, the client height plus the menu bar.
 check_geometry() {
@@ -100,13 +111,14 @@ snap() {
 
 # Prints the colour (#RRGGBB) of client pixel X,Y in the last screenshot.
 pixel() {
-  convert "$screen" -crop "1x1+$((win_x + $1))+$((win_y + menu + $2))" +repage -depth 8 txt:- |
+  convert "$screen" -crop "1x1+$((win_x + $(device_x "$1")))+$((win_y + $(device_y "$2")))" +repage -depth 8 txt:- |
     grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
 
 # Prints a checksum of the client rectangle X,Y,W,H in the last screenshot.
 region_sum() {
-  convert "$screen" -crop "$3x$4+$((win_x + $1))+$((win_y + menu + $2))" +repage -depth 8 rgb:- | md5sum
+  convert "$screen" -crop "$(device "$3")x$(device "$4")+$((win_x + $(device_x "$1")))+$((win_y + $(device_y "$2")))" \
+    +repage -depth 8 rgb:- | md5sum
 }
 
 # Takes screenshots until client pixel X,Y shows COLOUR, for at most 5 s.
@@ -134,7 +146,7 @@ wait_region_change() {
 
 # Clicks client pixel X,Y with the left button.
 click() {
-  xdotool mousemove --window "$win" "$1" $((menu + $2)) click 1
+  xdotool mousemove --window "$win" "$(device_x "$1")" "$(device_y "$2")" click 1
 }
 
 # Checks the window right after start: the silver board and pawn 1 in red on START.
@@ -171,8 +183,12 @@ roll_once() {
   click "$dice_x" "$dice_y"
   wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
-  convert "$screen" -crop "${die_size}x${die_size}+$((win_x + die_x))+$((win_y + menu + die_y))" +repage "$work/die.png"
-  err=$(compare -metric RMSE "$work/die.png" "$dices/dice$face.jpg" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+  local side
+  side=$(device "$die_size")
+  convert "$screen" -crop "${side}x${side}+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
+    +repage "$work/die.png"
+  convert "$dices/dice$face.jpg" -resize "${side}x${side}!" "$work/face.png"
+  err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
   echo "rolled $face; die picture differs from dice$face.jpg by RMSE ${err:-?}"
   awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' || fail "the die does not show dice$face.jpg after a roll of $face"
 }
@@ -195,7 +211,7 @@ wait_new_window() {
 open_game_menu() {
   local known
   known=$(visible_windows)
-  xdotool mousemove --window "$win" 20 $((menu / 2)) click 1
+  xdotool mousemove --window "$win" "$(device 20)" "$(device $((menu_height / 2)))" click 1
   wait_new_window "$known" || fail "the menu \"Spill\" did not open"
 }
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real program on a screen of the given size under the openbox window
+# manager: the window and its frame must lie wholly on the screen, drawn at
+# its own size where that fits (at the place the layout names) and smaller
+# where it does not; then one whole turn is played with the mouse at the
+# places where the window draws its controls, and the "Info" box must lie on
+# the screen too. With MONDAKURU_SHOTS set to a folder, the screenshots of
+# the window and of the box are kept there.
+#
+# Usage: fit.sh PROGRAM WIDTHxHEIGHT (the folder of PROGRAM must hold dices/)
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xsession.sh"
+
+program=$(readlink -f "${1:?usage: fit.sh PROGRAM WIDTHxHEIGHT}")
+xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT}
+screen_w=${xvfb_screen%x*} screen_h=${xvfb_screen#*x}
+dir=$(dirname "$program")
+require_tools xdotool xwininfo xprop import convert compare md5sum comm openbox
+run_in_xvfb "$0" "$@"
+
+# The window's own size and place in the layout, and the farthest edges of its controls.
+readonly own_left=23 own_top=52 right_edge=1376 bottom_edge=561
+# Result cell 1 at its middle, and the place of player 1's strike bar in it.
+readonly cell_x=810 cell_y=274 bar_y=262
+
+work=$(mktemp -d)
+screen=$work/screen.png
+trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 143' TERM INT HUP
+
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+deadline=$((SECONDS + 10))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "openbox did not start"
+  sleep 0.1
+done
+
+keep_shot() {
+  [ -n "${MONDAKURU_SHOTS:-}" ] && mkdir -p "$MONDAKURU_SHOTS" && cp "$screen" "$MONDAKURU_SHOTS/$1-$xvfb_screen.png"
+  return 0
+}
+
+# Checks that the window with frame extents (left, right, top, bottom) lies on the screen.
+check_on_screen() {
+  local id=$1 what=$2 info x y w h extents l r t b
+  info=$(xwininfo -id "$id")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+  echo "$what: $w x $h at $x,$y, frame $l,$r,$t,$b on a $screen_w x $screen_h screen"
+  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge 0 ] && [ $((x + w + r)) -le "$screen_w" ] &&
+    [ $((y + h + b)) -le "$screen_h" ] || fail "$what with its frame does not lie on the screen"
+  frame_left=$((x - l)) frame_top=$((y - t))
+}
+
+start_app "$dir" "$program"
+find_window
+check_on_screen "$win" "window"
+if [ $((own_left + client_width + 2 * 8)) -le "$screen_w" ] && [ $((own_top + client_height + menu_height + 64)) -le "$screen_h" ]; then
+  # Room to spare: the window as the layout has it.
+  check_geometry
+  [ "$frame_left,$frame_top" = "$own_left,$own_top" ] ||
+    fail "the frame is at $frame_left,$frame_top, not at $own_left,$own_top"
+else
+  awk -v s="$scale" 'BEGIN { exit !(s < 1) }' || fail "the window is not drawn smaller on a $xvfb_screen screen"
+  [ "$win_h" -eq "$(device $((client_height + menu_height)))" ] ||
+    fail "the window is $win_h px high: not its width's scale $scale of $((client_height + menu_height))"
+fi
+[ $((win_x + $(device_x "$right_edge"))) -le "$screen_w" ] && [ $((win_y + $(device_y "$bottom_edge"))) -le "$screen_h" ] ||
+  fail "the controls reach beyond the screen"
+check_start_screen
+keep_shot window
+roll_once "$dir/dices"
+click "$cell_x" "$cell_y"
+wait_pixel "$cell_x" "$bar_y" "#FF0000" || fail "clicking result cell 1 drew no strike bar of player 1"
+sum=$(region_sum "$panel_x" "$panel_y" "$panel_w" "$panel_h")
+click "$start_x" "$start_y"
+wait_region_change "$panel_x" "$panel_y" "$panel_w" "$panel_h" "$sum" ||
+  fail "pressing Weider after the answer changed nothing in the turn panel"
+keep_shot turn
+# "Hëllef" → "Info", by the keyboard from the menu "Spill".
+open_game_menu
+known=$(visible_windows)
+xdotool key Left
+wait_new_window "$known" || fail "the menu \"Hëllef\" did not open"
+known=$(visible_windows)
+xdotool key Down Return
+deadline=$((SECONDS + 5))
+until box=$(xdotool search --onlyvisible --name '^Info "Talvenko"$' 2>/dev/null | head -1) && [ -n "$box" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "no box \"Info\" came up"
+  sleep 0.1
+done
+until xprop -id "$box" _NET_FRAME_EXTENTS | grep -q =; do # framed by openbox
+  [ "$SECONDS" -lt "$deadline" ] || fail "the box \"Info\" got no frame"
+  sleep 0.1
+done
+check_on_screen "$box" "the box \"Info\""
+snap
+keep_shot info
+xdotool key Return
+quit_by_menu
+echo "PASS: on a $xvfb_screen screen the window (scale $scale) and its box lie on the screen, and a turn played by mouse"
