@@ -85,6 +85,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   setCentralWidget(client);
   BuildLayout(client);
   BuildMenu();
+  BuildKeyboard();
   FAnnouncer = new TAnnouncer(client);
   tiQuib = new QTimer(this);
   tiQuib->setObjectName(QStringLiteral("tiQuib"));
@@ -163,7 +164,8 @@ void TfQuib::ConnectEvents() {
 }
 
 // Tab goes from Start through the name boxes (and the colour picker, once it
-// is made) to the dice button.
+// is made) to the dice button, and while an assistive technology is active
+// on to the scene's swatches and result cells.
 void TfQuib::SetFocusOrder() {
   QWidget* previous = btStart;
   for (TNameEdit* name : NameEdits) {
@@ -171,12 +173,14 @@ void TfQuib::SetFocusOrder() {
     previous = name;
   }
   setTabOrder(previous, btDice);
+  setTabOrder(btDice, Scene);
   btStart->setFocus();
 }
 
 template <class F> void TfQuib::Guarded(F&& body) noexcept {
   if (!FGame)
     return;
+  const TTurnPhase before = FGame->Phase();
   try {
     body();
   } catch (const std::exception& error) {
@@ -184,6 +188,7 @@ template <class F> void TfQuib::Guarded(F&& body) noexcept {
   } catch (...) {
     ReportErrorLater(QStringLiteral("Onbekannte Feeler."));
   }
+  FollowGame(before);
 }
 
 // Shows an error box once the current handler has returned; while one is

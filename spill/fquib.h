@@ -27,6 +27,7 @@ class TAnnouncer;
 class TColorBox;
 class TNameEdit;
 class TScene;
+class TSceneKeys;
 
 class TfQuib : public QMainWindow, public TGameView {
   Q_OBJECT
@@ -101,6 +102,13 @@ private:
   void ReportErrorLater(const QString& text);
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
+  void BuildKeyboard();
+  bool KeyboardPlay() const;
+  void SceneKeyPressed(int item);
+  void FollowGame(TTurnPhase before);
+  void FocusGrid();
+  void KeepFocusFrom(QWidget* leaving);
+  void ReturnFromPicker();
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
@@ -137,4 +145,5 @@ private:
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
   TAnnouncer* FAnnouncer = nullptr; // speaks the turn panel's changes
+  TSceneKeys* FSceneKeys = nullptr; // the scene's keyboard stops, while assistive technology is active
 };

@@ -242,6 +242,7 @@ TColorBox* TfQuib::ColorPicker() {
   connect(cobColors, &QComboBox::activated, this, [this](int index) { cobColorsChange(index); });
   setTabOrder(NameEdits.back(), cobColors);
   setTabOrder(cobColors, btDice);
+  setTabOrder(btDice, Scene);
   return cobColors;
 }
 

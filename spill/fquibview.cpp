@@ -116,6 +116,8 @@ void TfQuib::SetMoveBackVisible(bool visible) {
 }
 
 void TfQuib::SetDiceEnabled(bool enabled) {
+  if (!enabled)
+    KeepFocusFrom(btDice);
   btDice->setEnabled(enabled);
 }
 
@@ -189,6 +191,7 @@ void TfQuib::ShowColorPicker(TColor color) {
 }
 
 void TfQuib::HideColorPicker() {
+  ReturnFromPicker();
   laColors->hide();
   if (cobColors)
     cobColors->hide();

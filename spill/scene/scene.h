@@ -55,7 +55,7 @@ struct TSceneItem {
 using TItem = int;
 
 // What changed of an item, as the scene tells its observers.
-enum TItemChange { icShown, icHidden, icName, icDescription };
+enum TItemChange { icShown, icHidden, icName, icDescription, icFocus };
 
 class TScene : public QWidget {
   Q_OBJECT
@@ -91,6 +91,11 @@ public:
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
+  // The item the keyboard is on while the scene has the focus (-1: none); it
+  // is drawn with a focus mark then. Setting it tells the observers (icFocus).
+  TItem Focused() const { return FFocused; }
+  void SetFocused(TItem item);
+
 signals:
   void clicked(int tag);
   void pressed(int tag);
@@ -102,6 +107,8 @@ signals:
 protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -125,6 +132,7 @@ private:
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
   bool Crowded(TItem text) const;
+  void NoticeFocus();
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
@@ -133,4 +141,6 @@ private:
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   QImage FPicture;
   TItem FPressed = -1;
+  TItem FFocused = -1;
+  bool FFocusNoticed = false; // a notice of the focused item is on its way
 };

@@ -221,6 +221,8 @@ private slots:
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window->Game().MarkCount(), 0); // the press runs after the action has answered
+    QCoreApplication::processEvents();
     QCOMPARE(Window->Game().MarkCount(), 1);
     QCOMPARE(SumCellValues[Window->Game().Marks()[0].Cell], task.A + task.B);
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
@@ -231,6 +233,7 @@ private slots:
     Script.RollOnce(1);
     PlayRoll(*Window);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(cell->text(QAccessible::Description),
              QString::fromUtf8("Duurchgesträich vun: Spiller 1, Spiller 2"));
   }
@@ -239,6 +242,8 @@ private slots:
     QAccessibleInterface* swatch = SceneChild(QAccessible::Button, QStringLiteral("Faarf: Spiller 2"));
     QVERIFY(swatch && swatch->actionInterface());
     swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!Find<QComboBox>(*Window, QStringLiteral("cobColors"))); // made once the action has answered
+    QCoreApplication::processEvents();
     auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->currentText(), QStringLiteral("Blue"));
