@@ -6,6 +6,7 @@
 #include "dicepicture.h"
 #include "iconpixels.h"
 #include "layout.h"
+#include "menuaccessible.h"
 #include "scene/scene.h"
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
@@ -70,6 +71,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
     : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
   InstallAccessibleScene();
+  InstallAccessibleMenus();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QStringLiteral("Mondakuru"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
