@@ -9,7 +9,7 @@ play_packages=(build-essential cmake qt6-base-dev xdg-utils fonts-sil-andika)
 # and checks included.
 check_packages=(xvfb xauth xdotool x11-utils imagemagick clang-format libgtest-dev libbenchmark-dev
   librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file debhelper lintian blhc
-  at-spi2-core python3-pyatspi dbus orca)
+  at-spi2-core python3-pyatspi dbus orca openbox)
 
 # Installs the named Debian packages that are not installed yet: directly as
 # root, through sudo otherwise. Without either it names the packages and how

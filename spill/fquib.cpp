@@ -127,6 +127,7 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
   ConnectEvents();
   SetFocusOrder();
   mGameNew->trigger();
+  DescribeCells();
 }
 
 void TfQuib::GatherControls() {

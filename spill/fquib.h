@@ -105,16 +105,23 @@ private:
   void BuildKeyboard();
   bool KeyboardPlay() const;
   void SceneKeyPressed(int item);
+  void PickerActivated(int index);
   void FollowGame(TTurnPhase before);
   void FocusGrid();
   void KeepFocusFrom(QWidget* leaving);
   void ReturnFromPicker();
+  QString SpokenStep(TTurnStep step, const QString& text) const;
+  bool ShowsBar(int cell, int player) const;
+  void DescribeCells();
+  void SayStrike(const TStrikeMark& mark);
+  void SayMovedBack(int player, int field, const QPoint& from);
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
   std::unique_ptr<TBoxOpener> FBoxes;
   int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
+  bool FColorChoicePending = false; // a colour chosen with the keyboard, until its choice has run
 
   TScene* Scene = nullptr;
   std::array<TItem, FieldCount> FieldShapes{};
@@ -126,6 +133,7 @@ private:
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
   std::array<QString, SumCellCount> StruckBy{};      // the names of the players who struck each cell
+  int FMarksShown = 0;                               // strike bars shown since they were last hidden
   std::array<TItem, TurnStepCount> StepLabels{};     // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> StepBoxes{}; // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};

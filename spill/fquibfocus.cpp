@@ -2,6 +2,8 @@
 // the result cells are keyboard stops after the dice button, a swatch opens
 // the picker's list, and the focus follows the game to the control that
 // leads on. Without an assistive technology none of this acts.
+#include "accessible.h"
+#include "announcer.h"
 #include "fquib.h"
 #include "scene/scene.h"
 #include "scene/scenekeys.h"
@@ -26,6 +28,31 @@ void TfQuib::SceneKeyPressed(int item) {
     return;
   cobColors->setFocus(Qt::OtherFocusReason);
   cobColors->showPopup();
+  FAnnouncer->Say(PickerOpenedSpoken(FGame->PlayerColors()[FGame->ColorPlayer()]));
+}
+
+// With the keyboard, a colour is chosen once the picker has finished with
+// the key, one choice at a time: Qt's screen reader bridge may hand the list
+// a key press a second time (when the screen reader was slow to answer it),
+// and a taken colour must be warned of once per choice.
+void TfQuib::PickerActivated(int index) {
+  if (!KeyboardPlay()) {
+    cobColorsChange(index);
+    return;
+  }
+  if (FColorChoicePending)
+    return;
+  FColorChoicePending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, index] {
+        if (cobColors && cobColors->isVisible()) {
+          cobColorsChange(index);
+          FSceneKeys->FocusItem(ColorShapes[FGame->ColorPlayer()]);
+        }
+        FColorChoicePending = false;
+      },
+      Qt::QueuedConnection);
 }
 
 // Where the keyboard goes after an event that changed the phase.

@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool IsSlot(int player) {
@@ -43,8 +45,10 @@ void TfQuib::PlacePawn(int player, int field) {
   if (!IsSlot(player) || field < 0 || field >= FieldCount)
     return;
   const QPoint tile = Scene->Item(FieldShapes[field]).Rect.topLeft();
+  const QPoint from = Scene->Item(PawnShapes[player]).Rect.topLeft();
   Scene->Move(PawnShapes[player], tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy));
   Scene->SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
+  SayMovedBack(player, field, from);
 }
 
 void TfQuib::ShowPlayers() {
@@ -92,6 +96,7 @@ void TfQuib::SetNameHighlight(int player, bool on) {
 void TfQuib::SetRoundCaption(const std::string& text) {
   Scene->SetText(laPlayer, Text(text));
   FAnnouncer->Say(Text(text));
+  DescribeCells();
 }
 
 void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
@@ -107,7 +112,7 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
     return;
   StepBoxes[step]->setText(Text(text));
   StepBoxes[step]->setCursorPosition(0);
-  FAnnouncer->Say(Text(text));
+  FAnnouncer->Say(SpokenStep(step, Text(text)));
 }
 
 void TfQuib::SetMoveBackVisible(bool visible) {
@@ -170,16 +175,18 @@ void TfQuib::ShowMark(int index) {
   Scene->SetVisible(bar, true);
   QString& struck = StruckBy[mark.Cell];
   struck = struck.isEmpty() ? player : struck + QStringLiteral(", ") + player;
-  Scene->SetAccessibleDescription(SumTexts[mark.Cell], StruckDescription(struck));
+  FMarksShown = std::max(FMarksShown, index + 1);
+  DescribeCells();
+  SayStrike(mark);
 }
 
 void TfQuib::HideMarks() {
   for (TItem bar : MarkShapes)
     Scene->SetVisible(bar, false);
-  for (int c = 0; c < SumCellCount; ++c) {
-    StruckBy[c].clear();
-    Scene->SetAccessibleDescription(SumTexts[c], QString());
-  }
+  for (QString& struck : StruckBy)
+    struck.clear();
+  FMarksShown = 0;
+  DescribeCells();
 }
 
 void TfQuib::ShowColorPicker(TColor color) {
