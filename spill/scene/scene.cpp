@@ -50,21 +50,6 @@ int Alignment(const TSceneItem& item) {
   return item.Centred ? Qt::AlignCenter : int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// The keyboard's place: a frame inside the item, dark outside and light
-// inside, so that it shows on every colour a swatch or a cell can have.
-void DrawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette) {
-  painter.setClipping(false);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setBrush(Qt::NoBrush);
-  const QRect outer = rect.adjusted(1, 1, -2, -2);
-  painter.setPen(QPen(palette.color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(outer.adjusted(1, 1, -1, -1));
-  painter.setPen(QPen(palette.color(QPalette::HighlightedText), 1));
-  painter.drawRect(outer.adjusted(3, 3, -3, -3));
-  painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-  painter.drawRect(outer.adjusted(-1, -1, 1, 1));
-}
-
 // The square an auto-sized text is measured in.
 constexpr int MeasureSquare = 2000;
 
@@ -304,49 +289,8 @@ void TScene::paintEvent(QPaintEvent* event) {
       Shape(i);
       Draw(painter, i);
     }
-  if (hasFocus() && FFocused >= 0 && FItems[FFocused].Visible && dirty.intersects(FItems[FFocused].Rect))
-    DrawFocusMark(painter, FItems[FFocused].Rect, palette());
+  PaintFocus(painter, dirty);
   emit painted();
-}
-
-void TScene::SetFocused(TItem item) {
-  if (item == FFocused)
-    return;
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
-  FFocused = item;
-  if (item < 0)
-    return;
-  update(FItems.at(item).Rect);
-  NoticeFocus();
-}
-
-// The observers hear of the focused item once the focus has settled: after
-// Qt has reported the focus of the scene itself.
-void TScene::NoticeFocus() {
-  if (FFocusNoticed)
-    return;
-  FFocusNoticed = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        FFocusNoticed = false;
-        if (hasFocus() && FFocused >= 0)
-          emit itemChanged(FFocused, icFocus);
-      },
-      Qt::QueuedConnection);
-}
-
-// Only the focused item shows the change of focus.
-void TScene::focusInEvent(QFocusEvent*) {
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
-  NoticeFocus();
-}
-
-void TScene::focusOutEvent(QFocusEvent*) {
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
 }
 
 // The window system takes a while to map a new window; the texts are shaped

@@ -133,6 +133,7 @@ private:
   const QPixmap& RoundSquare(const TSceneItem& item) const;
   bool Crowded(TItem text) const;
   void NoticeFocus();
+  void PaintFocus(QPainter& painter, const QRegion& dirty) const;
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text

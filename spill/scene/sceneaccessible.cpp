@@ -185,8 +185,9 @@ QAccessible::Event EventOf(TItemChange change) {
   return QAccessible::DescriptionChanged;
 }
 
+// The keyboard reaches an item only while assistive technology is active.
 void NotifyItem(TScene& scene, TItem item, TItemChange change) {
-  if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)
+  if ((!QAccessible::isActive() && change != icFocus) || scene.Item(item).Access == iaNone)
     return;
   auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
   if (!own)

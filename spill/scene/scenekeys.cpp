@@ -106,8 +106,8 @@ bool TSceneKeys::Key(QKeyEvent* event) {
   if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
     return false;
   switch (event->key()) {
-  case Qt::Key_Tab:
-    return !(event->modifiers() & Qt::ShiftModifier) && NextGroup(true);
+  case Qt::Key_Tab: // with Shift where the window system does not make it Backtab
+    return NextGroup(!(event->modifiers() & Qt::ShiftModifier));
   case Qt::Key_Backtab:
     return NextGroup(false);
   case Qt::Key_Left:

@@ -133,6 +133,21 @@ class Game:
         if at != cell:
             raise Failure("the focus is on cell %d, not %d" % (at, cell))
 
+    def open_menu_bar(self):
+        """Alt alone: Qt 6.4's menu bar now and then misses an Alt tap that
+        reaches it through the screen reader's key forwarding (then nothing
+        opens and nothing is said); a child would press it again."""
+        for attempt in range(3):
+            self.key("alt")
+            try:
+                wait_for("the menu bar", lambda: any(re.search(r"^Spill popup menu\.$", line)
+                                                     for line in spoken(self.speech)[self.mark:]), timeout=3, pump=pump)
+                break
+            except Failure:
+                print("   (Alt missed, pressed again)")
+        self.said(r"^Spill popup menu\.$")
+        self.focused("popup menu", "Spill")
+
     def step(self, title):
         print("--", title)
 
@@ -181,9 +196,7 @@ def settings(game):
 
     for item, keys, words in menu:
         game.step("menu: " + item)
-        game.key("alt")
-        game.said(r"^Spill popup menu\.$")
-        game.focused("popup menu", "Spill")
+        game.open_menu_bar()
         for key, pattern in zip(keys, words):
             game.key(key)
             game.said(pattern)
@@ -286,8 +299,7 @@ def play(session, program, folder):
     winner = turns(game)
     game.step("the winner's box closed, a new game")
     game.key("Return")
-    game.key("alt")
-    game.said(r"^Spill popup menu\.$")
+    game.open_menu_bar()
     game.key("Down")
     game.said(r"^Neit Spill\.$")
     events = len(game.focus.events)
