@@ -112,6 +112,7 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
     return;
   StepBoxes[step]->setText(Text(text));
   StepBoxes[step]->setCursorPosition(0);
+  StepBoxes[step]->setAccessibleDescription(SpokenSum(Text(text))); // "19 plus 8" for "19 + 8 = ?"
   FAnnouncer->Say(SpokenStep(step, Text(text)));
 }
 

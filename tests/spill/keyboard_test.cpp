@@ -107,6 +107,10 @@ private slots:
     Roll(3);
     QVERIFY(OnItem(Cell(0)));
     const int sum = SumOfTask();
+    auto* task = Find<QLineEdit>(*Window, QStringLiteral("edCalc"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(task)->text(QAccessible::Description),
+             task->text().chopped(4).replace(QStringLiteral(" + "),
+                                             QStringLiteral(" plus "))); // the task in words
     int target = 0;
     while (SumCellValues[target] != sum)
       ++target;
