@@ -28,21 +28,20 @@ def field_words(field):
 
 
 class Focus:
-    """Each object that reports it took the focus, with its place on the screen."""
+    """Each object that reports it took the focus: its role, name and the object."""
 
     def __init__(self):
         self.events = []
-        pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused", "focus:")
 
     def on_focused(self, event):
-        if not event.detail1:
+        if event.type.startswith("object:") and not event.detail1:
             return
         try:
             source = event.source
-            box = source.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            self.events.append((source.getRoleName(), source.name, (box.x, box.y)))
+            self.events.append((source.getRoleName(), source.name, source))
         except Exception:  # gone already
-            pass
+            self.events.append((None, None, None))
 
     def last(self):
         return self.events[-1] if self.events else (None, None, None)
@@ -128,7 +127,7 @@ class Game:
 
     def cell_focused(self, cell, events):
         """Checks that the keyboard is on result cell CELL."""
-        _role, _name, place = self.focused("push button", str(VALUES[cell]), events)
+        place = self.place(self.focused("push button", str(VALUES[cell]), events)[2])
         at = (place[1] - self.origin[1]) // PITCH * 7 + (place[0] - self.origin[0]) // PITCH
         if at != cell:
             raise Failure("the focus is on cell %d, not %d" % (at, cell))
@@ -147,6 +146,11 @@ class Game:
                 print("   (Alt missed, pressed again)")
         self.said(r"^Spill popup menu\.$")
         self.focused("popup menu", "Spill")
+
+    @staticmethod
+    def place(obj):
+        box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y
 
     def step(self, title):
         print("--", title)
@@ -189,7 +193,7 @@ def settings(game):
     game.step("Tab order: the swatches, the result cells, Start")
     game.key("Tab")
     game.said(r"^11 push button\.$", r"^fräi\.$")
-    game.origin = game.focused("push button", "11")[2]
+    game.origin = game.place(game.focused("push button", "11")[2])
     game.key("Tab")
     game.said(r"^Start push button\.$")
     game.focused("push button", "Start")
