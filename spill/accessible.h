@@ -1,11 +1,13 @@
 // What a screen reader says for the items of the window that show no text
-// of their own: the tiles, pawns, swatches, the die and the strike bars.
+// of their own (the tiles, pawns, swatches, the die and the strike bars), and
+// the words it hears where the screen shows signs or only a place.
 #pragma once
 
 #include "scene/sceneaccessible.h"
 #include "types.h"
 
 #include <QString>
+#include <QStringList>
 
 // Place of a field in words: "START", "ZIEL" or "Feld 5" (field 0..29).
 QString FieldTitle(int field);
@@ -21,5 +23,25 @@ QString DiceName(int face);
 QString MarkName(const QString& player, int value);
 // A result cell struck by the named players: "Duurchgesträich vun: Anna, Ben"; empty for none.
 QString StruckDescription(const QString& players);
-// Name of a colour of the picker ("Fuchsia"), or empty for any other colour.
+// A result cell as the current player meets it: "fräi" or "net méi fräi",
+// followed by who struck it ("fräi. Duurchgesträich vun: Ben").
+QString CellDescription(bool free, const QString& players);
+// Name of a colour of the picker in words ("Rout"), or empty for any other colour.
 QString ColorDescription(TColor color);
+// The picker opened on a player's colour: "Aktuell Faarf: Rout."
+QString PickerOpenedSpoken(TColor color);
+// The spoken names of the picker's colours, in its order.
+QStringList SpokenColorNames();
+
+// A sum as it is read out: "19 + 8 = ?" and "19 + 8" are "19 plus 8".
+QString SpokenSum(const QString& shown);
+// The field a pawn landed on with its task: "Feld 8: 19 plus 8".
+QString LandedText(int field, const QString& task);
+// A text of the move step that does not name the die's value gets it:
+// "Kann net réckelen! Gewierfelt: 5."
+QString MoveSpoken(const QString& move, int dice);
+// A new strike bar: "27 durechgestrach, nach 1 fräi." (cells of that value
+// the player has not struck yet).
+QString StrikeSpoken(int value, int free);
+// Where a wrong answer sent the pawn: "Elo op Feld 6."
+QString MovedBackSpoken(int field);

@@ -6,6 +6,7 @@
 #include "dicepicture.h"
 #include "iconpixels.h"
 #include "layout.h"
+#include "menuaccessible.h"
 #include "scene/scene.h"
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
@@ -64,6 +65,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
     : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
   InstallAccessibleScene();
+  InstallAccessibleMenus();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QString::fromUtf8(WindowText::WindowTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -79,6 +81,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   setCentralWidget(client);
   BuildLayout(client);
   BuildMenu();
+  BuildKeyboard();
   FAnnouncer = new TAnnouncer(client);
   tiQuib = new QTimer(this);
   tiQuib->setObjectName(QStringLiteral("tiQuib"));
@@ -118,6 +121,7 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
   ConnectEvents();
   SetFocusOrder();
   mGameNew->trigger();
+  DescribeCells();
 }
 
 void TfQuib::GatherControls() {
@@ -157,7 +161,8 @@ void TfQuib::ConnectEvents() {
 }
 
 // Tab goes from Start through the name boxes (and the colour picker, once it
-// is made) to the dice button.
+// is made) to the dice button, and while an assistive technology is active
+// on to the scene's swatches and result cells.
 void TfQuib::SetFocusOrder() {
   QWidget* previous = btStart;
   for (TNameEdit* name : NameEdits) {
@@ -165,12 +170,14 @@ void TfQuib::SetFocusOrder() {
     previous = name;
   }
   setTabOrder(previous, btDice);
+  setTabOrder(btDice, Scene);
   btStart->setFocus();
 }
 
 template <class F> void TfQuib::Guarded(F&& body) noexcept {
   if (!FGame)
     return;
+  const TTurnPhase before = FGame->Phase();
   try {
     body();
   } catch (const std::exception& error) {
@@ -178,6 +185,7 @@ template <class F> void TfQuib::Guarded(F&& body) noexcept {
   } catch (...) {
     ReportErrorLater(QString::fromUtf8(WindowText::UnknownError));
   }
+  FollowGame(before);
 }
 
 // Shows an error box once the current handler has returned; while one is

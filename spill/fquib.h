@@ -27,6 +27,7 @@ class TAnnouncer;
 class TColorBox;
 class TNameEdit;
 class TScene;
+class TSceneKeys;
 
 class TfQuib : public QMainWindow, public TGameView {
   Q_OBJECT
@@ -101,12 +102,26 @@ private:
   void ReportErrorLater(const QString& text);
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
+  void BuildKeyboard();
+  bool KeyboardPlay() const;
+  void SceneKeyPressed(int item);
+  void PickerActivated(int index);
+  void FollowGame(TTurnPhase before);
+  void FocusGrid();
+  void KeepFocusFrom(QWidget* leaving);
+  void ReturnFromPicker();
+  QString SpokenStep(TTurnStep step, const QString& text) const;
+  bool ShowsBar(int cell, int player) const;
+  void DescribeCells();
+  void SayStrike(const TStrikeMark& mark);
+  void SayMovedBack(int player, int field, const QPoint& from);
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
   std::unique_ptr<TBoxOpener> FBoxes;
   int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
+  bool FColorChoicePending = false; // a colour chosen with the keyboard, until its choice has run
 
   TScene* Scene = nullptr;
   std::array<TItem, FieldCount> FieldShapes{};
@@ -118,6 +133,7 @@ private:
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
   std::array<QString, SumCellCount> StruckBy{};      // the names of the players who struck each cell
+  int FMarksShown = 0;                               // strike bars shown since they were last hidden
   std::array<TItem, TurnStepCount> StepLabels{};     // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> StepBoxes{}; // by TTurnStep; none for tsDice
   std::array<QAction*, MaxPlayers> PlayerItems{};
@@ -137,4 +153,5 @@ private:
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
   TAnnouncer* FAnnouncer = nullptr; // speaks the turn panel's changes
+  TSceneKeys* FSceneKeys = nullptr; // the scene's keyboard stops, while assistive technology is active
 };

@@ -230,11 +230,13 @@ TColorBox* TfQuib::ColorPicker() {
   if (cobColors)
     return cobColors;
   cobColors = new TColorBox(ColorItemHeight, centralWidget());
+  cobColors->SetSpokenNames(SpokenColorNames());
   Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
   laColors->setBuddy(cobColors);
-  connect(cobColors, &QComboBox::activated, this, [this](int index) { cobColorsChange(index); });
+  connect(cobColors, &QComboBox::activated, this, &TfQuib::PickerActivated);
   setTabOrder(NameEdits.back(), cobColors);
   setTabOrder(cobColors, btDice);
+  setTabOrder(btDice, Scene);
   return cobColors;
 }
 

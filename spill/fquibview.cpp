@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool IsSlot(int player) {
@@ -45,8 +47,10 @@ void TfQuib::PlacePawn(int player, int field) {
   if (!IsSlot(player) || field < 0 || field >= FieldCount)
     return;
   const QPoint tile = Scene->Item(FieldShapes[field]).Rect.topLeft();
+  const QPoint from = Scene->Item(PawnShapes[player]).Rect.topLeft();
   Scene->Move(PawnShapes[player], tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy));
   Scene->SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
+  SayMovedBack(player, field, from);
 }
 
 void TfQuib::ShowPlayers() {
@@ -94,6 +98,7 @@ void TfQuib::SetNameHighlight(int player, bool on) {
 void TfQuib::SetRoundCaption(const std::string& text) {
   Scene->SetText(laPlayer, Text(text));
   FAnnouncer->Say(Text(text));
+  DescribeCells();
 }
 
 void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
@@ -112,7 +117,8 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
     return;
   StepBoxes[step]->setText(Text(text));
   StepBoxes[step]->setCursorPosition(0);
-  FAnnouncer->Say(Text(text));
+  StepBoxes[step]->setAccessibleDescription(SpokenSum(Text(text))); // "19 plus 8" for "19 + 8 = ?"
+  FAnnouncer->Say(SpokenStep(step, Text(text)));
 }
 
 void TfQuib::SetMoveBackVisible(bool visible) {
@@ -121,6 +127,8 @@ void TfQuib::SetMoveBackVisible(bool visible) {
 }
 
 void TfQuib::SetDiceEnabled(bool enabled) {
+  if (!enabled)
+    KeepFocusFrom(btDice);
   btDice->setEnabled(enabled);
 }
 
@@ -168,16 +176,18 @@ void TfQuib::ShowMark(int index) {
   Scene->SetVisible(bar, true);
   QString& struck = StruckBy[mark.Cell];
   struck = struck.isEmpty() ? player : struck + QString::fromUtf8(WindowText::NameSeparator) + player;
-  Scene->SetAccessibleDescription(SumTexts[mark.Cell], StruckDescription(struck));
+  FMarksShown = std::max(FMarksShown, index + 1);
+  DescribeCells();
+  SayStrike(mark);
 }
 
 void TfQuib::HideMarks() {
   for (TItem bar : MarkShapes)
     Scene->SetVisible(bar, false);
-  for (int c = 0; c < SumCellCount; ++c) {
-    StruckBy[c].clear();
-    Scene->SetAccessibleDescription(SumTexts[c], QString());
-  }
+  for (QString& struck : StruckBy)
+    struck.clear();
+  FMarksShown = 0;
+  DescribeCells();
 }
 
 void TfQuib::ShowColorPicker(TColor color) {
@@ -189,6 +199,7 @@ void TfQuib::ShowColorPicker(TColor color) {
 }
 
 void TfQuib::HideColorPicker() {
+  ReturnFromPicker();
   laColors->hide();
   if (cobColors)
     cobColors->hide();

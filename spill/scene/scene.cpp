@@ -291,6 +291,7 @@ void TScene::paintEvent(QPaintEvent* event) {
       Shape(i);
       Draw(painter, i);
     }
+  PaintFocus(painter, dirty);
   emit painted();
 }
 

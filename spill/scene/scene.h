@@ -53,7 +53,7 @@ struct TSceneItem {
 using TItem = int;
 
 // What changed of an item, as the scene tells its observers.
-enum TItemChange { icShown, icHidden, icName, icDescription };
+enum TItemChange { icShown, icHidden, icName, icDescription, icFocus };
 
 class TScene : public QWidget {
   Q_OBJECT
@@ -89,6 +89,11 @@ public:
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
+  // The item the keyboard is on while the scene has the focus (-1: none); it
+  // is drawn with a focus mark then. Setting it tells the observers (icFocus).
+  TItem Focused() const { return FFocused; }
+  void SetFocused(TItem item);
+
 signals:
   void clicked(int tag);
   void pressed(int tag);
@@ -100,6 +105,8 @@ signals:
 protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -122,6 +129,8 @@ private:
   void Draw(class QPainter& painter, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
+  void NoticeFocus();
+  void PaintFocus(QPainter& painter, const QRegion& dirty) const;
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
@@ -130,4 +139,6 @@ private:
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   QImage FPicture;
   TItem FPressed = -1;
+  TItem FFocused = -1;
+  bool FFocusNoticed = false; // a notice of the focused item is on its way
 };

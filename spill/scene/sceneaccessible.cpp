@@ -63,6 +63,10 @@ public:
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !FScene || !FScene->Item(FItem).Visible;
+    if (FScene && FScene->Item(FItem).Reaction != irNone && FScene->focusPolicy() != Qt::NoFocus) {
+      state.focusable = true;
+      state.focused = FScene->hasFocus() && FScene->Focused() == FItem;
+    }
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -73,9 +77,18 @@ public:
 
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  // The press runs after the action has answered: a message box it opens
+  // must not hold up the reply to the assistive technology.
   void doAction(const QString& action) override {
-    if (FScene && action == pressAction() && Perceived(FScene->Item(FItem)))
-      FScene->React(FItem);
+    if (!FScene || action != pressAction() || !Perceived(FScene->Item(FItem)))
+      return;
+    QMetaObject::invokeMethod(
+        FScene.data(),
+        [scene = FScene, item = FItem] {
+          if (scene && Perceived(scene->Item(item)))
+            scene->React(item);
+        },
+        Qt::QueuedConnection);
   }
 
 private:
@@ -116,6 +129,10 @@ public:
       ++index;
     }
     return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const TItem focused = Scene()->Focused();
+    return Scene()->hasFocus() && focused >= 0 ? ItemInterface(focused) : nullptr;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint at = Scene()->mapFromGlobal(QPoint(x, y));
@@ -160,14 +177,17 @@ QAccessible::Event EventOf(TItemChange change) {
     return QAccessible::ObjectHide;
   case icName:
     return QAccessible::NameChanged;
+  case icFocus:
+    return QAccessible::Focus;
   case icDescription:
     break;
   }
   return QAccessible::DescriptionChanged;
 }
 
+// The keyboard reaches an item only while assistive technology is active.
 void NotifyItem(TScene& scene, TItem item, TItemChange change) {
-  if (!QAccessible::isActive() || scene.Item(item).Access == iaNone)
+  if ((!QAccessible::isActive() && change != icFocus) || scene.Item(item).Access == iaNone)
     return;
   auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
   if (!own)

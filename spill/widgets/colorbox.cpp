@@ -40,6 +40,8 @@ class TColorModel : public QAbstractListModel {
 public:
   TColorModel(QSize sample, QObject* parent) : QAbstractListModel(parent), FSample(sample) {}
 
+  void SetSpoken(const QStringList& names) { FSpoken = names; }
+
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(TColorBox::Colors.size());
   }
@@ -49,6 +51,8 @@ public:
     const std::size_t row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
       return QString::fromUtf8(TColorBox::Colors[row].Name);
+    if (role == Qt::AccessibleTextRole)
+      return row < static_cast<std::size_t>(FSpoken.size()) ? FSpoken[row] : QVariant();
     if (role != Qt::DecorationRole)
       return {};
     if (FSamples[row].isNull())
@@ -58,6 +62,7 @@ public:
 
 private:
   QSize FSample;
+  QStringList FSpoken;
   mutable std::array<QIcon, TColorBox::Colors.size()> FSamples;
 };
 
@@ -69,6 +74,10 @@ TColorBox::TColorBox(int itemHeight, QWidget* parent) : QComboBox(parent) {
   setModel(new TColorModel(sample, this)); // first: the list made for the icon size shows the model at once
   setIconSize(sample);
   setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
+}
+
+void TColorBox::SetSpokenNames(const QStringList& names) {
+  static_cast<TColorModel*>(model())->SetSpoken(names);
 }
 
 int TColorBox::IndexOf(TColor color) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QStringList>
 
 #include <array>
 
@@ -29,6 +30,10 @@ public:
   }};
 
   explicit TColorBox(int itemHeight, QWidget* parent = nullptr);
+
+  // What a screen reader says for each entry, in the order of Colors; the
+  // list keeps showing the names of Colors.
+  void SetSpokenNames(const QStringList& names);
 
   // Entry of the colour, or -1 when no entry has it.
   static int IndexOf(TColor color);

@@ -78,6 +78,17 @@ class Session:
             raise Failure("Xvfb printed no display number")
         self.env["DISPLAY"] = ":" + display
 
+    def start_wm(self):
+        """openbox, as on a desktop: it gives the main window the keyboard back
+        when a message box closes."""
+        self.start("openbox", ["openbox"], stdin=subprocess.DEVNULL)
+
+        def managed():
+            query = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True)
+            return "window id" in query.stdout
+        wait_for("the window manager", managed)
+
     def start_dbus(self):
         process = self.start("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                              stdout=subprocess.PIPE, text=True)

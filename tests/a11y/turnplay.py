@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # What the turn panel says during one turn, as the announcer words it.
 ROUND = re.compile(r"^Ronn 1: SPILLER 1\.$")
-MOVED = re.compile(r"^([1-6]) Felde?r?\. (\d+) \+ (\d+) = \?$")
+MOVED = re.compile(r"^([1-6]) Felde?r?\. Feld \d+: (\d+) plus (\d+)\.$")
 RIGHT = "Richteg Äntwert."
 
 
@@ -163,7 +163,7 @@ def play(session, program, folder):
     heard(speech, moved.group(0))
     mark = len(notes.seen)
     press_cell(app, total)
-    wait_for("the result", lambda: RIGHT in notes.since(mark), pump=pump)
+    wait_for("the result", lambda: any(n.startswith(RIGHT) for n in notes.since(mark)), pump=pump)
     result = find(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name.startswith("4. "))
     if result is None or text_of(result) != RIGHT.rstrip("."):
         raise Failure("the result box does not read \"Richteg Äntwert\"")

@@ -185,9 +185,11 @@ roll_once() {
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
   local side
   side=$(device "$die_size")
+  # Both pictures are compared at 10 x 10, where resampling at a fitted scale
+  # leaves nearly nothing (RMSE about 0.002) and two faces still differ by 0.09.
   convert "$screen" -crop "${side}x${side}+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
-    +repage "$work/die.png"
-  convert "$dices/dice$face.jpg" -resize "${side}x${side}!" "$work/face.png"
+    +repage -resize '10x10!' "$work/die.png"
+  convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
   err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
   echo "rolled $face; die picture differs from dice$face.jpg by RMSE ${err:-?}"
   awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' || fail "the die does not show dice$face.jpg after a roll of $face"

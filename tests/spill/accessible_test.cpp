@@ -30,7 +30,7 @@ class TAccessibleTest : public QObject, TScriptedWindow {
     if (f == StartField || f == GoalField)
       return f == StartField ? QStringLiteral("START") : QStringLiteral("ZIEL");
     const TTask task = Window->Game().Tasks()[f];
-    return QStringLiteral("Feld %1: %2 + %3").arg(f).arg(task.A).arg(task.B);
+    return QStringLiteral("Feld %1: %2 plus %3").arg(f).arg(task.A).arg(task.B); // words for the signs
   }
   void Rename(const QString& text) {
     QWidget* box = Find<QWidget>(*Window, QStringLiteral("edName1"));
@@ -72,11 +72,11 @@ private slots:
       std::size_t Boxes;
     };
     constexpr TCase cases[] = {
-        {0x0000FF, "Red", 0},      // the start colour
-        {0xFF00FF, "Fuchsia", 0},  // a free colour is taken
-        {0xFF0000, "Fuchsia", 1},  // the other player's blue is refused
-        {0xF0CAA6, "Sky Blue", 1}, // an extended colour
-        {0x000000, "Black", 1},    // the picker's first colour
+        {0x0000FF, "Rout", 0},      // the start colour, in Luxembourgish words
+        {0xFF00FF, "Fuchsia", 0},   // a free colour is taken
+        {0xFF0000, "Fuchsia", 1},   // the other player's blue is refused
+        {0xF0CAA6, "Himmelblo", 1}, // an extended colour
+        {0x000000, "Schwaarz", 1},  // the picker's first colour
     };
     QString whileRefused; // the swatch shows the refused pick until the warning closes
     Recorder->OnBox = [&] { whileRefused = Spoken(QStringLiteral("shColor1"), QAccessible::Description); };
@@ -88,7 +88,7 @@ private slots:
       QCOMPARE(Spoken(QStringLiteral("shColor1"), QAccessible::Description), QString::fromUtf8(c.Described));
       QCOMPARE(Recorder->Boxes.size(), c.Boxes);
     }
-    QCOMPARE(whileRefused, QStringLiteral("Blue"));
+    QCOMPARE(whileRefused, QStringLiteral("Blo"));
   }
 
   void turnIsSpoken() {
@@ -216,29 +216,37 @@ private slots:
     const QString sum = QString::number(task.A + task.B);
     QAccessibleInterface* cell = SceneChild(QAccessible::Button, sum);
     QVERIFY(cell);
-    QVERIFY(cell->text(QAccessible::Description).isEmpty());
+    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("fräi"));
     QAccessibleActionInterface* action = cell->actionInterface();
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window->Game().MarkCount(), 0); // the press runs after the action has answered
+    QCoreApplication::processEvents();
     QCOMPARE(Window->Game().MarkCount(), 1);
     QCOMPARE(SumCellValues[Window->Game().Marks()[0].Cell], task.A + task.B);
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
-    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("Duurchgesträich vun: Spiller 1"));
+    QCOMPARE(
+        cell->text(QAccessible::Description),
+        QString::fromUtf8("net méi fräi. Duurchgesträich vun: Spiller 1")); // for the player who struck it
     QVERIFY(SceneChild(QAccessible::Graphic,
                        QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum))); // the bar shows
     Start(); // Weider: player 2 strikes the same cell
+    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("fräi. Duurchgesträich vun: Spiller 1"));
     Script.RollOnce(1);
     PlayRoll(*Window);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(cell->text(QAccessible::Description),
-             QString::fromUtf8("Duurchgesträich vun: Spiller 1, Spiller 2"));
+             QString::fromUtf8("net méi fräi. Duurchgesträich vun: Spiller 1, Spiller 2"));
   }
 
   void swatchPressedThroughItsAction() {
     QAccessibleInterface* swatch = SceneChild(QAccessible::Button, QStringLiteral("Faarf: Spiller 2"));
     QVERIFY(swatch && swatch->actionInterface());
     swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!Find<QComboBox>(*Window, QStringLiteral("cobColors"))); // made once the action has answered
+    QCoreApplication::processEvents();
     auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->currentText(), QStringLiteral("Blue"));

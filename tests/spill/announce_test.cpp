@@ -39,6 +39,11 @@ class TAnnounceTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
   QString Task() { return Find<QLineEdit>(*Window, QStringLiteral("edCalc"))->text(); }
+  // The task in words: "19 plus 8" for "19 + 8 = ?".
+  QString Spoken() {
+    const QStringList parts = Task().split(QLatin1Char(' '));
+    return parts.value(0) + QStringLiteral(" plus ") + parts.value(2) + QLatin1Char('.');
+  }
   int Sum() {
     const QStringList parts = Task().split(QLatin1Char(' '));
     return parts.value(0).toInt() + parts.value(2).toInt();
@@ -90,18 +95,23 @@ private slots:
              TTexts{QStringLiteral("Ronn 1: SPILLER 1.")});
     Script.RollOnce(3);
     TTexts rolled = After([&] { PlayRoll(*Window); });
-    QCOMPARE(rolled, TTexts{QStringLiteral("3 Felder. ") + Task()});
+    QCOMPARE(rolled,
+             TTexts{QStringLiteral("3 Felder. Feld 3: ") + Spoken()}); // the field and its task in words
     QVERIFY(Task().endsWith(QStringLiteral(" = ?")));
-    QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }),
-             TTexts{QString::fromUtf8("Richteg Äntwert.")});
+    const int sum = Sum();
+    const int left = static_cast<int>(std::count(SumCellValues.begin(), SumCellValues.end(), sum)) - 1;
+    QCOMPARE(
+        After([&] { Window->stSumClick(CellOf(sum)); }),
+        TTexts{QString::fromUtf8("Richteg Äntwert. %1 durechgestrach, nach %2 fräi.").arg(sum).arg(left)});
     QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
              TTexts{QStringLiteral("Ronn 1: SPILLER 2.")});
     Script.RollOnce(1);
     rolled = After([&] { PlayRoll(*Window); });
-    QCOMPARE(rolled, TTexts{QStringLiteral("1 Feld. ") + Task()});
-    QVERIFY(Sum() != 11); // both numbers of a task are 7 or more
-    QCOMPARE(After([&] { Window->stSumClick(CellOf(11)); }),
-             TTexts{QString::fromUtf8("Falsch Äntwert. 2 Felder zréckréckelen.")});
+    QCOMPARE(rolled, TTexts{QStringLiteral("1 Feld. Feld 1: ") + Spoken()});
+    QVERIFY(Sum() != 11);                                    // both numbers of a task are 7 or more
+    QCOMPARE(After([&] { Window->stSumClick(CellOf(11)); }), // from field 1 back to START
+             TTexts{QString::fromUtf8(
+                 "Falsch Äntwert. 11 durechgestrach, nach 1 fräi. 2 Felder zréckréckelen. Elo op START.")});
     QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{}); // no answer is awaited
   }
 
@@ -122,7 +132,8 @@ private slots:
     QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
              TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
     Script.RollOnce(6);
-    QCOMPARE(After([&] { PlayRoll(*Window); }), TTexts{QString::fromUtf8("Kann net réckelen!")});
+    QCOMPARE(After([&] { PlayRoll(*Window); }),
+             TTexts{QString::fromUtf8("Kann net réckelen! Gewierfelt: 6.")});
   }
 
   void turnAndStepInWords() {

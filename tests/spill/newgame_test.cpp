@@ -45,7 +45,7 @@ class TNewGameTest : public QObject, TScriptedWindow {
       const TTask t = game.Tasks().at(std::size_t(f));
       const QString title = f == StartField  ? QStringLiteral("START")
                             : f == GoalField ? QStringLiteral("ZIEL")
-                                             : QStringLiteral("Feld %1: %2 + %3").arg(f).arg(t.A).arg(t.B);
+                                             : QStringLiteral("Feld %1: %2 plus %3").arg(f).arg(t.A).arg(t.B);
       return {QAccessible::Graphic, title, {}, true, false};
     }
     if (name.startsWith(QLatin1String("TaskText"))) {
@@ -64,17 +64,20 @@ class TNewGameTest : public QObject, TScriptedWindow {
     if (name.startsWith(QLatin1String("shColor"))) {
       const int p = number("shColor");
       return {QAccessible::Button, QStringLiteral("Faarf: ") + Player(p),
-              p == 0   ? QStringLiteral("Red")
-              : p == 1 ? QStringLiteral("Blue")
-              : p == 2 ? QStringLiteral("Lime")
-                       : QStringLiteral("Yellow"),
+              p == 0   ? QStringLiteral("Rout")
+              : p == 1 ? QStringLiteral("Blo")
+              : p == 2 ? QString::fromUtf8("Hellgréng")
+                       : QStringLiteral("Giel"),
               p < game.PlayerCount(), true};
     }
     if (name.startsWith(QLatin1String("stSum"))) {
       const int c = number("stSum");
       const QString by = struckBy[c];
+      // Free while the current player's bar is not in it.
+      const bool free = !by.split(QStringLiteral(", ")).contains(Player(game.CurrentPlayer()));
+      const QString state = free ? QString::fromUtf8("fräi") : QString::fromUtf8("net méi fräi");
       return {QAccessible::Button, QString::number(SumCellValues[c]),
-              by.isEmpty() ? QString() : QString::fromUtf8("Duurchgesträich vun: ") + by, true, true};
+              by.isEmpty() ? state : state + QString::fromUtf8(". Duurchgesträich vun: ") + by, true, true};
     }
     if (name == QLatin1String("imDice"))
       return {QAccessible::Graphic, QStringLiteral("Wierfel: %1").arg(face), {}, true, false};
@@ -172,11 +175,11 @@ private slots:
     CompareReader(struckBy, 2, 1);
     if (QTest::currentTestFailed())
       return;
-    Start(); // the old game's bars go, and with them what the cells say of them
+    Start(); // the old game's bars go, and with them what the cells say of them: all are free
     for (int c = 0; c < SumCellCount; ++c)
       QCOMPARE(ItemAccessible(Scene(), Scene().Find(QStringLiteral("stSum%1").arg(c + 1)))
                    ->text(QAccessible::Description),
-               QString());
+               QString::fromUtf8("fräi"));
     QVERIFY(ItemAccessible(Scene(), Scene().Find(QStringLiteral("MarkShape1")))->state().invisible);
   }
 };

@@ -1,0 +1,316 @@
+# The part of the whole-game test that speaks AT-SPI and keys: imported once
+# the private D-Bus session and the AT-SPI bus run. Every step presses keys
+# (xdotool, on the focused window), then waits until Orca has said what the
+# step must say, in that order, and checks the keyboard focus as the bus
+# reports it.
+import re
+import subprocess
+import time
+
+import pyatspi
+
+from session import Failure, wait_for
+from turnplay import pump, spoken, start_orca
+
+SEED = 98  # two players, a blocked roll near the goal, 14 turns
+NAMES = ("Anna", "Ben")
+WRONG_TURN = 2  # Ben's first turn is answered wrong
+BACK = 3  # "3 Felder zréckréckelen"
+GOAL = 29
+# The result grid, 7 cells a row.
+VALUES = (11, 11, 16, 16, 22, 22, 28, 12, 12, 17, 17, 23, 23, 28, 13, 13, 18, 18, 24, 24, 29,
+          14, 14, 19, 19, 25, 25, 29, 15, 15, 20, 20, 26, 26, 30, 15, 15, 21, 21, 27, 27, 30)
+PITCH = 40  # between the cells' left and top edges
+
+
+def field_words(field):
+    return "START" if field == 0 else "ZIEL" if field == GOAL else "Feld %d" % field
+
+
+class Focus:
+    """Each object that reports it took the focus: its role, name and the object."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused", "focus:")
+
+    def on_focused(self, event):
+        if event.type.startswith("object:") and not event.detail1:
+            return
+        try:
+            source = event.source
+            self.events.append((source.getRoleName(), source.name, source))
+        except Exception:  # gone already
+            self.events.append((None, None, None))
+
+    def last(self):
+        return self.events[-1] if self.events else (None, None, None)
+
+
+class Game:
+    def __init__(self, session, speech):
+        self.session = session
+        self.speech = speech
+        self.focus = Focus()
+        self.mark = 0  # speech lines already matched
+        self.origin = None  # the screen place of the first result cell
+
+    def key(self, *keys):
+        for name in keys:
+            self.settle()
+            subprocess.run(["xdotool", "key", name], env=self.session.env, check=True)
+
+    def type(self, text):
+        self.settle()
+        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.session.env, check=True)
+
+    def settle(self):
+        """Waits until Orca has stopped speaking for a moment: a key that comes
+        while it is busy may reach the program late or twice."""
+        count, since = len(spoken(self.speech)), time.monotonic()
+        deadline = since + 3
+        while time.monotonic() - since < 0.25 and time.monotonic() < deadline:
+            pump()
+            time.sleep(0.05)
+            now = len(spoken(self.speech))
+            if now != count:
+                count, since = now, time.monotonic()
+
+    def said(self, *patterns, timeout=10):
+        """Waits until Orca has said lines matching the patterns, in this order,
+        after what earlier steps matched; returns their matches."""
+        def match():
+            lines = spoken(self.speech)
+            found, at = [], self.mark
+            for pattern in patterns:
+                while at < len(lines) and not re.search(pattern, lines[at]):
+                    at += 1
+                if at == len(lines):
+                    return None
+                found.append(re.search(pattern, lines[at]))
+                at += 1
+            return found, at
+        try:
+            found, self.mark = wait_for("Orca to say %s" % " / ".join(patterns), match, timeout=timeout, pump=pump)
+        except Failure:
+            raise Failure("Orca did not say %s; it said %s" % (patterns, spoken(self.speech)[self.mark:]))
+        return found
+
+    def said_one(self, choices, timeout=15):
+        """Waits for the first of several outcomes; returns its name and match."""
+        def match():
+            lines = spoken(self.speech)
+            for at in range(self.mark, len(lines)):
+                for name, pattern in choices.items():
+                    found = re.search(pattern, lines[at])
+                    if found:
+                        return name, found, at + 1
+            return None
+        try:
+            name, found, self.mark = wait_for("one of %s" % list(choices), match, timeout=timeout, pump=pump)
+        except Failure:
+            raise Failure("Orca said none of %s; it said %s" % (list(choices.values()), spoken(self.speech)[self.mark:]))
+        return name, found
+
+    def focused(self, role, name, events=None):
+        """Checks that the focus is on the object; events, if given, is the
+        number of focus reports before the step, which must have grown."""
+        def on_it():
+            if events is not None and len(self.focus.events) <= events:
+                return None
+            last = self.focus.last()
+            return last if last[0] == role and last[1] == name else None
+        try:
+            return wait_for("the focus on %s %s" % (role, name), on_it, timeout=10, pump=pump)
+        except Failure:
+            raise Failure("the focus is on %s, not on %s %r" % (self.focus.last(), role, name))
+
+    def cell_focused(self, cell, events):
+        """Checks that the keyboard is on result cell CELL."""
+        place = self.place(self.focused("push button", str(VALUES[cell]), events)[2])
+        at = (place[1] - self.origin[1]) // PITCH * 7 + (place[0] - self.origin[0]) // PITCH
+        if at != cell:
+            raise Failure("the focus is on cell %d, not %d" % (at, cell))
+
+    def open_menu_bar(self):
+        """Alt alone: Qt 6.4's menu bar now and then misses an Alt tap that
+        reaches it through the screen reader's key forwarding (then nothing
+        opens and nothing is said); a child would press it again."""
+        for attempt in range(3):
+            self.key("alt")
+            try:
+                wait_for("the menu bar", lambda: any(re.search(r"^Spill popup menu\.$", line)
+                                                     for line in spoken(self.speech)[self.mark:]), timeout=3, pump=pump)
+                break
+            except Failure:
+                print("   (Alt missed, pressed again)")
+        self.said(r"^Spill popup menu\.$")
+        self.focused("popup menu", "Spill")
+
+    @staticmethod
+    def place(obj):
+        box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y
+
+    def step(self, title):
+        print("--", title)
+
+
+def settings(game):
+    """Both names, one colour, then the player count and the rules through
+    the menu (the first key the program gets after its start must not be
+    Alt: Qt's menu bar misses it then)."""
+    menu = [("2 Spiller", ["Right", "Down", "Right", "Down"], [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$",
+                                                              r"^1 Spiller\.$", r"^2 Spiller checked\.$"]),
+            ("3 Felder zréckréckelen", ["Right", "Down", "Down", "Right", "Down"],
+             [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
+              r"^2 Felder zréckréckelen checked\.$", r"^3 Felder zréckréckelen\.$"]),
+            ("Genau Wierfelpunkten", ["Right", "Down", "Down", "Down", "Right", "Down"],
+             [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
+              r"^Am Zil ukommen popup menu\.$", r"^D'Zil passéieren däerfen checked\.$", r"^Genau Wierfelpunkten\.$"])]
+    for slot, name in enumerate(NAMES):
+        game.step("name %d: %s" % (slot + 1, name))
+        game.key("Tab")
+        game.said(r"^Numm vum Spiller %d text\.$" % (slot + 1))
+        game.focused("text", "Numm vum Spiller %d" % (slot + 1))
+        game.type(name)
+        game.key("Return")
+        game.said(r"^%s$" % name)  # the whole name
+    game.step("colour of Anna")
+    game.key("Tab")
+    game.said(r"^Faarf: Anna push button\.$", r"^Rout\.$")
+    game.focused("push button", "Faarf: Anna")
+    game.key("space")
+    game.said(r"^List with 20 items\.$", r"^notification Aktuell Faarf: Rout\.$")
+    game.focused("list", "")
+    for colour in ("Hellgréng", "Giel", "Blo", "Fuchsia"):
+        game.key("Down")
+        game.said(r"^%s\.$" % colour)
+    events = len(game.focus.events)
+    game.key("Return")
+    game.said(r"^Faarf: Anna push button\.$", r"^Fuchsia\.$")
+    game.focused("push button", "Faarf: Anna", events)
+    game.step("Tab order: the swatches, the result cells, Start")
+    game.key("Tab")
+    game.said(r"^11 push button\.$", r"^fräi\.$")
+    game.origin = game.place(game.focused("push button", "11")[2])
+    game.key("Tab")
+    game.said(r"^Start push button\.$")
+    game.focused("push button", "Start")
+
+    for item, keys, words in menu:
+        game.step("menu: " + item)
+        game.open_menu_bar()
+        for key, pattern in zip(keys, words):
+            game.key(key)
+            game.said(pattern)
+        events = len(game.focus.events)
+        game.key("Return")
+        game.said(r"^Start push button\.$")  # back where it was
+        game.focused("push button", "Start", events)
+
+def answer(game, target, cursor):
+    """Moves from cell CURSOR to cell TARGET by row and column, and strikes it."""
+    row, column = target // 7 - cursor // 7, target % 7 - cursor % 7
+    moves = ["Down" if row > 0 else "Up"] * abs(row) + ["Right" if column > 0 else "Left"] * abs(column)
+    for key in moves:
+        events = len(game.focus.events)
+        game.key(key)
+        cursor += {"Down": 7, "Up": -7, "Right": 1, "Left": -1}[key]
+        game.cell_focused(cursor, events)
+    game.said(r"^%d push button\.$" % VALUES[target], r"^fräi") if moves else None
+    events = len(game.focus.events)
+    game.key("space")
+    return events
+
+
+def turns(game):
+    positions, struck = [0, 0], [set(), set()]
+    player, round_, turn, cursor = 0, 1, 0, 0
+    game.step("Start")
+    game.key("space")
+    game.said(r"^notification Ronn 1: ANNA\.$")
+    game.focused("push button", "Wierfelen")
+    while True:
+        turn += 1
+        name = NAMES[player]
+        game.step("turn %d: %s rolls" % (turn, name))
+        events = len(game.focus.events)
+        game.key("space")
+        outcome, found = game.said_one({
+            "moved": r"^notification ([1-6]) Felde?r?\. (Feld \d+|ZIEL): (\d+) plus (\d+)\.$",
+            "blocked": r"^notification Kann net réckelen! Gewierfelt: ([1-6])\.$",
+            "won": r"Gewënner ass: (\w+)"})
+        if outcome == "won":
+            if found.group(1) != name:
+                raise Failure("the winner is %s, not %s" % (found.group(1), name))
+            game.said(r"^OK push button\.$")
+            game.focused("push button", "OK")
+            return name
+        dice = int(found.group(1))
+        if outcome == "blocked":
+            if positions[player] + dice <= GOAL:
+                raise Failure("%s could move %d from field %d" % (name, dice, positions[player]))
+            game.focused("push button", "Weider", events)
+        else:
+            positions[player] += dice
+            if found.group(2) != field_words(positions[player]):
+                raise Failure("the pawn is said on %s, not %s" % (found.group(2), field_words(positions[player])))
+            game.cell_focused(cursor, events)
+            total = int(found.group(3)) + int(found.group(4))
+            wrong = turn == WRONG_TURN
+            free = [c for c in range(len(VALUES)) if c not in struck[player] and (VALUES[c] == total) != wrong]
+            if not free:
+                raise Failure("no free cell for %d" % total)
+            target = min(free, key=lambda c: abs(c // 7 - cursor // 7) + abs(c % 7 - cursor % 7))
+            events = answer(game, target, cursor)
+            cursor = target
+            struck[player].add(target)
+            left = sum(1 for c in range(len(VALUES)) if VALUES[c] == VALUES[target] and c not in struck[player])
+            strike = r"%d durechgestrach, %s\." % (VALUES[target], "nach %d fräi" % left if left else "keng méi fräi")
+            if wrong:
+                positions[player] = max(0, positions[player] - BACK)
+                game.said(r"^notification Falsch Äntwert\. %s 3 Felder zréckréckelen\. Elo op %s\.$"
+                          % (strike, field_words(positions[player])))
+            else:
+                game.said(r"^notification Richteg Äntwert\. %s$" % strike)
+            game.focused("push button", "Weider", events)
+        player = (player + 1) % 2
+        round_ += player == 0
+        game.step("Weider: %s" % NAMES[player])
+        events = len(game.focus.events)
+        game.key("space")
+        game.said(r"^notification Ronn %d: %s\.$" % (round_, NAMES[player].upper()))
+        game.focused("push button", "Wierfelen", events)
+
+
+def play(session, program, folder):
+    speech = start_orca(session)
+    wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
+    env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    process = session.start("program", [program, str(SEED)], env=env, cwd=folder)
+    game = Game(session, speech)
+    game.said(r"^Mondakuru frame\.$", r"^Start push button\.$", timeout=30)
+    session.alive(process, "the program")
+    window = wait_for("the window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Mondakuru$"], env=session.env, capture_output=True,
+        text=True).stdout.split())[0]
+    # The keys go to the active window; Qt takes Alt for the menu bar only once its window is active.
+    wait_for("the window to be active", lambda: subprocess.run(
+        ["xdotool", "getactivewindow"], env=session.env, capture_output=True, text=True).stdout.strip() == window)
+    time.sleep(0.5)
+    settings(game)
+    winner = turns(game)
+    game.step("the winner's box closed, a new game")
+    game.key("Return")
+    game.open_menu_bar()
+    game.key("Down")
+    game.said(r"^Neit Spill\.$")
+    events = len(game.focus.events)
+    game.key("Return")
+    game.said(r"^Start push button\.$")
+    game.focused("push button", "Start", events)
+    print("Winner: %s. What Orca said, from the start to the new game:" % winner)
+    for line in spoken(speech):
+        print("   ", line)
+    return 0

@@ -1,0 +1,254 @@
+// Keyboard play while an assistive technology is active (switched on here
+// with QAccessible::setActive, as Qt's screen reader bridge does): the
+// swatches and the result cells are keyboard stops after the dice button,
+// the arrows move by row and column, Space strikes or opens the picker's
+// list, the focus follows the game and is drawn; a screen reader hears of
+// the focused item and of the menus that open menus.
+#include "scene/sceneaccessible.h"
+#include "widgets/colorbox.h"
+#include "windowfixture.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+class TKeyboardTest : public QObject, TScriptedWindow {
+  Q_OBJECT
+
+  TScene& Scene() { return *SceneOf(*Window); }
+  TItem Item(const QString& name) { return Scene().Find(name); }
+  TItem Cell(int c) { return Item(QStringLiteral("stSum%1").arg(c + 1)); }
+  TItem Swatch(int slot) { return Item(QStringLiteral("shColor%1").arg(slot + 1)); }
+  QWidget* Control(const char* name) { return Find<QWidget>(*Window, QString::fromLatin1(name)); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+  }
+  // Whether the keyboard is on the scene's item.
+  bool OnItem(TItem item) { return Scene().hasFocus() && Scene().Focused() == item; }
+  void Roll(int face) {
+    Script.RollOnce(face);
+    Key(Qt::Key_Space); // the dice button has the focus
+    for (int tick = 0; tick <= DiceTickLimit; ++tick)
+      Window->tiQuibTimer();
+    QCoreApplication::processEvents();
+  }
+  int SumOfTask() {
+    const QStringList parts =
+        Find<QLineEdit>(*Window, QStringLiteral("edCalc"))->text().split(QLatin1Char(' '));
+    return parts.value(0).toInt() + parts.value(2).toInt();
+  }
+
+private slots:
+  // The offscreen platform has no screen reader bridge: the window hears that
+  // one became active, as from the bridge when a screen reader starts.
+  void init() {
+    QVERIFY(Open());
+    QAccessible::setActive(true);
+  }
+  void cleanup() {
+    Close();
+    QAccessible::setActive(false);
+  }
+
+  // Tab goes on from the name boxes (the dice button is disabled) to the
+  // swatches, the cells and back to Start; Shift+Tab goes the other way.
+  void tabReachesSwatchesThenCells() {
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Swatch(0)));
+    Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Cell(0)));
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control("btStart"));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(OnItem(Cell(0)));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(OnItem(Swatch(0)));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Control("edName2"));
+  }
+
+  void arrowsMoveByRowAndColumn() {
+    struct TCase {
+      const char* From;
+      Qt::Key Key;
+      const char* To;
+    };
+    constexpr TCase cases[] = {
+        {"stSum1", Qt::Key_Right, "stSum2"},    {"stSum2", Qt::Key_Down, "stSum9"},
+        {"stSum9", Qt::Key_Left, "stSum8"},     {"stSum8", Qt::Key_Up, "stSum1"},
+        {"stSum1", Qt::Key_Up, "stSum1"},       {"stSum1", Qt::Key_Left, "stSum1"}, // the edges hold
+        {"stSum7", Qt::Key_Right, "stSum7"},    {"stSum42", Qt::Key_Down, "stSum42"},
+        {"stSum36", Qt::Key_Down, "stSum36"},   {"stSum35", Qt::Key_Down, "stSum42"},
+        {"shColor1", Qt::Key_Down, "shColor2"}, {"shColor2", Qt::Key_Down, "shColor2"},  // two players
+        {"shColor2", Qt::Key_Up, "shColor1"},   {"shColor1", Qt::Key_Right, "shColor1"}, // not into the grid
+    };
+    for (const TCase& c : cases) {
+      Control("edName2")->setFocus();
+      Key(Qt::Key_Tab);
+      Scene().SetFocused(Item(QString::fromLatin1(c.From)));
+      Key(c.Key);
+      QVERIFY2(OnItem(Item(QString::fromLatin1(c.To))), c.To);
+    }
+  }
+
+  // A turn by keys: after the roll the keyboard is on the grid, Space strikes
+  // the focused cell, the keyboard goes on to Weider and then to the die.
+  void turnByKeys() {
+    QCOMPARE(QApplication::focusWidget(), Control("btStart"));
+    Key(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), Control("btDice"));
+    Roll(3);
+    QVERIFY(OnItem(Cell(0)));
+    const int sum = SumOfTask();
+    auto* task = Find<QLineEdit>(*Window, QStringLiteral("edCalc"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(task)->text(QAccessible::Description),
+             task->text().chopped(4).replace(QStringLiteral(" + "),
+                                             QStringLiteral(" plus "))); // the task in words
+    int target = 0;
+    while (SumCellValues[target] != sum)
+      ++target;
+    for (int row = 0; row < target / 7; ++row)
+      Key(Qt::Key_Down);
+    for (int column = 0; column < target % 7; ++column)
+      Key(Qt::Key_Right);
+    QVERIFY(OnItem(Cell(target)));
+    Key(Qt::Key_Return);
+    QCOMPARE(Window->Game().MarkCount(), 1);
+    QCOMPARE(Window->Game().Marks()[0].Cell, target);
+    QCOMPARE(QApplication::focusWidget(), Control("btStart"));
+    Key(Qt::Key_Space); // Weider
+    QCOMPARE(QApplication::focusWidget(), Control("btDice"));
+    Roll(2);
+    QVERIFY(OnItem(Cell(target))); // where the keyboard was last in the grid
+  }
+
+  // Space on a swatch opens the picker with its list focused; Return in the
+  // list chooses, and the keyboard goes back to the swatch.
+  void swatchOpensThePickersList() {
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker && picker->isVisible());
+    QTRY_VERIFY(picker->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), picker->view());
+    QCOMPARE(picker->model()->data(picker->model()->index(9, 0), Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Rout")); // spoken in words; the list shows "Red"
+    QCOMPARE(picker->itemText(9), QStringLiteral("Red"));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    QCOMPARE(Window->Game().PlayerColors()[0], TColor(0x0000FF)); // moving through the list chooses nothing
+    Key(Qt::Key_Return);
+    QTRY_COMPARE(Window->Game().PlayerColors()[0], TColor(0x00FFFF)); // Yellow, once the list has closed
+    QVERIFY(!picker->isVisible());
+    QVERIFY(OnItem(Swatch(0)));
+  }
+
+  // A key the screen reader bridge hands on twice makes one choice and one warning.
+  void takenColourWarnsOnce() {
+    Window->shColorMouseDown(0);
+    auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker);
+    emit picker->activated(12); // Blue, player 2's colour
+    emit picker->activated(12);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(Recorder->Boxes.size(), std::size_t(1));
+    QCOMPARE(Window->Game().PlayerColors()[0], TColor(0x0000FF));
+  }
+
+  // The focused item is drawn with a frame in the highlight colour, and only while the scene has the focus.
+  void focusIsDrawn() {
+    const TSceneItem& cell = Scene().Item(Cell(0));
+    const QPoint frame = cell.Rect.topLeft() + QPoint(2, cell.Rect.height() / 2);
+    const QColor highlight = Scene().palette().color(QPalette::Highlight);
+    QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Cell(0)));
+    QCOMPARE(Scene().grab().toImage().pixelColor(frame), highlight);
+    Key(Qt::Key_Tab);
+    QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
+  }
+
+  // The scene tells its observers (the screen reader's side) of the focused
+  // item once the focus has settled, also when the scene itself took the
+  // focus again; the item says it is focused.
+  void focusReachesTheScreenReader() {
+    std::vector<TItem> told;
+    connect(&Scene(), &TScene::itemChanged, this, [&](int item, TItemChange change) {
+      if (change == icFocus)
+        told.push_back(item);
+    });
+    Control("edName2")->setFocus();
+    QTest::keyClick(Control("edName2"), Qt::Key_Tab);
+    QVERIFY(told.empty()); // not before Qt has reported the scene's own focus
+    QCoreApplication::processEvents();
+    QCOMPARE(told, std::vector<TItem>{Swatch(0)});
+    QAccessibleInterface* item = ItemAccessible(Scene(), Swatch(0));
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Faarf: Spiller 1"));
+    QVERIFY(item->state().focused && item->state().focusable);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Scene())->focusChild(), item);
+    Key(Qt::Key_Tab);
+    QCOMPARE(told.back(), Cell(0));
+    QCOMPARE(ItemAccessible(Scene(), Cell(0))->text(QAccessible::Description), QString::fromUtf8("fräi"));
+    QVERIFY(!item->state().focused);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab, Qt::ShiftModifier); // back onto the same cell
+    QCOMPARE(told.back(), Cell(0));
+    QCOMPARE(told.size(), std::size_t(3));
+  }
+
+  // Without an assistive technology the scene is no keyboard stop, and
+  // becomes one when one starts.
+  void followsTheAssistiveTechnology() {
+    QAccessible::setActive(false);
+    QCOMPARE(Scene().focusPolicy(), Qt::NoFocus);
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control("btStart"));
+    QAccessible::setActive(true);
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Swatch(0)));
+  }
+
+  // The entries that open a menu are menus to a screen reader; the others
+  // stay menu items with their check marks, pressed once the action has answered.
+  void menusAreMenus() {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window->menuBar());
+    QVERIFY(bar && bar->childCount() == 3);
+    QAccessibleInterface* options = bar->child(1);
+    QCOMPARE(options->text(QAccessible::Name), QStringLiteral("Astellungen"));
+    QCOMPARE(options->role(), QAccessible::PopupMenu);
+    QCOMPARE(bar->indexOfChild(options), 1);
+    QAccessibleInterface* menu = options->child(0);
+    QVERIFY(menu);
+    QCOMPARE(menu->parent(), options);
+    QAccessibleInterface* players = menu->child(0);
+    QCOMPARE(players->text(QAccessible::Name), QStringLiteral("Spiller"));
+    QCOMPARE(players->role(), QAccessible::PopupMenu);
+    QCOMPARE(menu->indexOfChild(players), 0);
+    QAccessibleInterface* three = players->child(0)->child(2);
+    QCOMPARE(three->text(QAccessible::Name), QStringLiteral("3 Spiller"));
+    QCOMPARE(three->role(), QAccessible::MenuItem);
+    QVERIFY(three->state().checkable && !three->state().checked);
+    QVERIFY(players->child(0)->child(1)->state().checked);
+    three->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window->Game().PlayerCount(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(Window->Game().PlayerCount(), 3);
+    QVERIFY(three->state().checked);
+  }
+};
+
+QTEST_MAIN(TKeyboardTest)
+#include "keyboard_test.moc"
