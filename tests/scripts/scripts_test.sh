@@ -129,12 +129,14 @@ grep -q '^scripts/check: counting again failed (status 3)' <<<"$err" &&
   fail "a failing step did not say what failed and where its output is: $err"
 
 # On a terminal a step shows its progress line while it runs (the command
-# waits until the line has reached the terminal) and clears it at its end.
+# waits until the line has reached the terminal; the header script writes
+# holds the command itself, so it waits for the line's ": a-line") and
+# clears it at its end.
 if command -v script >/dev/null 2>&1; then
   screen=$work/screen
   : >"$screen"
   (cd "$work" && TERM=dumb script -qfec "bash -c 'source \"$top/scripts/common.sh\"; logs=\$PWD/ttylogs
-    step counting tty sh -c \"echo a-line; until grep -q a-line $screen; do sleep 0.1; done\"; echo after'" \
+    step counting tty sh -c \"echo a-line; until grep -q \\\": a-line\\\" $screen; do sleep 0.1; done\"; echo after'" \
     "$screen" >/dev/null 2>&1 </dev/null)
   status=$?
   # What stays on the step's line: the text after its last carriage return.
