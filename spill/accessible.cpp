@@ -7,13 +7,12 @@
 
 namespace {
 
-// By the picker's entries: the names spoken in the Luxembourgish window,
-// while the list shows the colours' usual names.
-constexpr std::array<const char*, TColorBox::Colors.size()> ColorWords = {
-    "Schwaarz", "Donkelrout", "Gréng",     "Olivgréng", "Marineblo", "Purpur",    "Petrol",
-    "Gro",      "Sëlwer",     "Rout",      "Hellgréng", "Giel",      "Blo",       "Fuchsia",
-    "Türkis",   "Wäiss",      "Mëntgréng", "Himmelblo", "Crème",     "Mëttelgro",
-};
+template <std::size_t N> QStringList ListOf(const std::array<const char*, N>& texts) {
+  QStringList list;
+  for (const char* text : texts)
+    list.append(QString::fromUtf8(text));
+  return list;
+}
 
 } // namespace
 
@@ -52,49 +51,53 @@ QString StruckDescription(const QString& players) {
 }
 
 QString CellDescription(bool free, const QString& players) {
-  const QString state = free ? QString::fromUtf8("fräi") : QString::fromUtf8("net méi fräi");
-  return players.isEmpty() ? state : state + QStringLiteral(". ") + StruckDescription(players);
+  const QString state = QString::fromUtf8(free ? WindowText::CellFree : WindowText::CellNotFree);
+  return players.isEmpty()
+             ? state
+             : QString::fromUtf8(WindowText::CellStruckBy).arg(state, StruckDescription(players));
 }
 
 QString ColorDescription(TColor color) {
   const int entry = TColorBox::IndexOf(color);
-  return entry < 0 ? QString() : QString::fromUtf8(ColorWords[entry]);
+  return entry < 0 ? QString() : QString::fromUtf8(WindowText::PickerColorWords[entry]);
 }
 
 QString PickerOpenedSpoken(TColor color) {
-  return QStringLiteral("Aktuell Faarf: %1.").arg(ColorDescription(color));
+  return QString::fromUtf8(WindowText::PickerOpened).arg(ColorDescription(color));
+}
+
+QStringList ShownColorNames() {
+  return ListOf(WindowText::PickerColorNames);
 }
 
 QStringList SpokenColorNames() {
-  QStringList names;
-  for (const char* name : ColorWords)
-    names.append(QString::fromUtf8(name));
-  return names;
+  return ListOf(WindowText::PickerColorWords);
 }
 
 QString SpokenSum(const QString& shown) {
   QString spoken = shown;
-  if (spoken.endsWith(QStringLiteral(" = ?")))
-    spoken.chop(4);
-  return spoken.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+  const QString question = QString::fromUtf8(RuleText::TaskQuestion);
+  if (spoken.endsWith(question))
+    spoken.chop(question.size());
+  return spoken.replace(QStringLiteral(" + "), QString::fromUtf8(WindowText::Plus));
 }
 
 QString LandedText(int field, const QString& task) {
-  return FieldTitle(field) + QStringLiteral(": ") + SpokenSum(task);
+  return QString::fromUtf8(WindowText::FieldWithTask).arg(FieldTitle(field), SpokenSum(task));
 }
 
 QString MoveSpoken(const QString& move, int dice) {
   if (move.isEmpty() || move.startsWith(QString::number(dice)))
     return move;
-  return move + QStringLiteral(" Gewierfelt: %1.").arg(dice);
+  return QString::fromUtf8(WindowText::Rolled).arg(move).arg(dice);
 }
 
 QString StrikeSpoken(int value, int free) {
   const QString left =
-      free ? QString::fromUtf8("nach %1 fräi").arg(free) : QString::fromUtf8("keng méi fräi");
-  return QStringLiteral("%1 durechgestrach, %2.").arg(value).arg(left);
+      free ? QString::fromUtf8(WindowText::StillFree).arg(free) : QString::fromUtf8(WindowText::NoneFree);
+  return QString::fromUtf8(WindowText::Struck).arg(value).arg(left);
 }
 
 QString MovedBackSpoken(int field) {
-  return QStringLiteral("Elo op %1.").arg(FieldTitle(field));
+  return QString::fromUtf8(WindowText::MovedBack).arg(FieldTitle(field));
 }

@@ -30,7 +30,8 @@ QString CellDescription(bool free, const QString& players);
 QString ColorDescription(TColor color);
 // The picker opened on a player's colour: "Aktuell Faarf: Rout."
 QString PickerOpenedSpoken(TColor color);
-// The spoken names of the picker's colours, in its order.
+// The names the picker shows for its colours, and those spoken, in its order.
+QStringList ShownColorNames();
 QStringList SpokenColorNames();
 
 // A sum as it is read out: "19 + 8 = ?" and "19 + 8" are "19 plus 8".

@@ -238,7 +238,7 @@ void TfQuib::shColorMouseDown(int player) {
 }
 
 void TfQuib::cobColorsChange(int index) {
-  if (index < 0 || index >= static_cast<int>(TColorBox::Colors.size()))
+  if (index < 0 || index >= TColorBox::ColorCount)
     return;
   Guarded([&] { FGame->ChooseColor(TColorBox::ColorAt(index)); });
 }

@@ -229,8 +229,7 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
 TColorBox* TfQuib::ColorPicker() {
   if (cobColors)
     return cobColors;
-  cobColors = new TColorBox(ColorItemHeight, centralWidget());
-  cobColors->SetSpokenNames(SpokenColorNames());
+  cobColors = new TColorBox(ColorItemHeight, ShownColorNames(), SpokenColorNames(), centralWidget());
   Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
   laColors->setBuddy(cobColors);
   connect(cobColors, &QComboBox::activated, this, &TfQuib::PickerActivated);

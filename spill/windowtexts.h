@@ -6,6 +6,7 @@
 #include "platform/dicefile.h"
 #include "texts.h"
 #include "types.h"
+#include "widgets/colorbox.h"
 
 #include <array>
 
@@ -83,6 +84,33 @@ inline constexpr const char* Dice = "Wierfel: %1";
 inline constexpr const char* Mark = "Strëch op %1: %2";
 inline constexpr const char* StruckBy = "Duurchgesträich vun: %1";
 inline constexpr const char* NameSeparator = ", "; // "Anna, Ben"
+inline constexpr const char* Plus = " plus ";      // "19 plus 8" for "19 + 8"
+inline constexpr const char* CellFree = "fräi";
+inline constexpr const char* CellNotFree = "net méi fräi";
+inline constexpr const char* CellStruckBy = "%1. %2"; // "fräi. Duurchgesträich vun: Ben"
+inline constexpr const char* PickerOpened = "Aktuell Faarf: %1.";
+inline constexpr const char* Rolled = "%1 Gewierfelt: %2.";     // "Kann net réckelen! Gewierfelt: 5."
+inline constexpr const char* Struck = "%1 durechgestrach, %2."; // "27 durechgestrach, nach 1 fräi."
+inline constexpr const char* StillFree = "nach %1 fräi";
+inline constexpr const char* NoneFree = "keng méi fräi";
+inline constexpr const char* MovedBack = "Elo op %1."; // "Elo op Feld 6."
 inline constexpr const char* CurrentStep = "aktuelle Schrëtt";
 inline constexpr const char* CurrentPlayer = "ass drun";
+
+// The colour picker's entries, in the order of TColorBox::Colors: the names
+// the list shows, and the words a screen reader says for them.
+inline constexpr auto PickerColorNames = std::to_array<const char*>({
+    "Black", "Maroon", "Green",       "Olive",    "Navy",   "Purple",      "Teal",
+    "Gray",  "Silver", "Red",         "Lime",     "Yellow", "Blue",        "Fuchsia",
+    "Aqua",  "White",  "Money Green", "Sky Blue", "Cream",  "Medium Gray",
+});
+inline constexpr auto PickerColorWords = std::to_array<const char*>({
+    "Schwaarz", "Donkelrout", "Gréng",     "Olivgréng", "Marineblo", "Purpur",    "Petrol",
+    "Gro",      "Sëlwer",     "Rout",      "Hellgréng", "Giel",      "Blo",       "Fuchsia",
+    "Türkis",   "Wäiss",      "Mëntgréng", "Himmelblo", "Crème",     "Mëttelgro",
+});
+static_assert(
+    PickerColorNames.size() == TColorBox::Colors.size() &&
+        PickerColorWords.size() == TColorBox::Colors.size(),
+    "PickerColorNames and PickerColorWords (spill/windowtexts.h) need a name for each colour of the picker");
 } // namespace WindowText

@@ -38,9 +38,8 @@ QPixmap Sample(TColor color, QSize size) {
 // first shows it; the picker is hidden until a player chooses a colour.
 class TColorModel : public QAbstractListModel {
 public:
-  TColorModel(QSize sample, QObject* parent) : QAbstractListModel(parent), FSample(sample) {}
-
-  void SetSpoken(const QStringList& names) { FSpoken = names; }
+  TColorModel(QSize sample, const QStringList& names, const QStringList& spoken, QObject* parent)
+      : QAbstractListModel(parent), FSample(sample), FNames(names), FSpoken(spoken) {}
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(TColorBox::Colors.size());
@@ -50,39 +49,38 @@ public:
       return {};
     const std::size_t row = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-      return QString::fromUtf8(TColorBox::Colors[row].Name);
+      return row < static_cast<std::size_t>(FNames.size()) ? FNames[row] : QVariant();
     if (role == Qt::AccessibleTextRole)
       return row < static_cast<std::size_t>(FSpoken.size()) ? FSpoken[row] : QVariant();
     if (role != Qt::DecorationRole)
       return {};
     if (FSamples[row].isNull())
-      FSamples[row] = QIcon(Sample(TColorBox::Colors[row].Color, FSample));
+      FSamples[row] = QIcon(Sample(TColorBox::Colors[row], FSample));
     return FSamples[row];
   }
 
 private:
   QSize FSample;
+  QStringList FNames;
   QStringList FSpoken;
   mutable std::array<QIcon, TColorBox::Colors.size()> FSamples;
 };
 
 } // namespace
 
-TColorBox::TColorBox(int itemHeight, QWidget* parent) : QComboBox(parent) {
+TColorBox::TColorBox(int itemHeight, const QStringList& names, const QStringList& spoken, QWidget* parent)
+    : QComboBox(parent) {
   setEditable(false);
   const QSize sample(24, itemHeight - 6);
-  setModel(new TColorModel(sample, this)); // first: the list made for the icon size shows the model at once
+  setModel(new TColorModel(sample, names, spoken,
+                           this)); // first: the list made for the icon size shows the model at once
   setIconSize(sample);
   setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
 }
 
-void TColorBox::SetSpokenNames(const QStringList& names) {
-  static_cast<TColorModel*>(model())->SetSpoken(names);
-}
-
 int TColorBox::IndexOf(TColor color) {
   for (int i = 0; i < static_cast<int>(Colors.size()); ++i)
-    if (Colors[i].Color == color)
+    if (Colors[i] == color)
       return i;
   return -1;
 }

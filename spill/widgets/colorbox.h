@@ -13,30 +13,22 @@
 // A model colour ($00BBGGRR) as a Qt colour.
 QColor QColorOf(TColor color);
 
-struct TNamedColor {
-  const char* Name;
-  TColor Color;
-};
-
 class TColorBox : public QComboBox {
   Q_OBJECT
 public:
-  static constexpr std::array<TNamedColor, 20> Colors = {{
-      {"Black", 0x000000},       {"Maroon", 0x000080},   {"Green", 0x008000}, {"Olive", 0x008080},
-      {"Navy", 0x800000},        {"Purple", 0x800080},   {"Teal", 0x808000},  {"Gray", 0x808080},
-      {"Silver", 0xC0C0C0},      {"Red", 0x0000FF},      {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
-      {"Blue", 0xFF0000},        {"Fuchsia", 0xFF00FF},  {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
-      {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6}, {"Cream", 0xF0FBFF}, {"Medium Gray", 0xA4A0A0},
-  }};
+  // The entries' colours, in the list's order; their names come from the window.
+  static constexpr auto Colors = std::to_array<TColor>({
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080, 0xC0C0C0, 0x0000FF,
+      0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0,
+  });
+  static constexpr int ColorCount = static_cast<int>(Colors.size());
 
-  explicit TColorBox(int itemHeight, QWidget* parent = nullptr);
-
-  // What a screen reader says for each entry, in the order of Colors; the
-  // list keeps showing the names of Colors.
-  void SetSpokenNames(const QStringList& names);
+  // The list shows names[i] for Colors[i] and a screen reader says spoken[i];
+  // both hold ColorCount names.
+  TColorBox(int itemHeight, const QStringList& names, const QStringList& spoken, QWidget* parent = nullptr);
 
   // Entry of the colour, or -1 when no entry has it.
   static int IndexOf(TColor color);
   // Colour of entry 0..19.
-  static TColor ColorAt(int index) { return Colors.at(index).Color; }
+  static TColor ColorAt(int index) { return Colors.at(index); }
 };

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
+#include "windowtexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -202,8 +203,8 @@ class TFitTest : public QObject, TScriptedWindow {
     for (int value : SumCellValues)
       cells.push_back(QString::number(value));
     std::vector<QString> colours;
-    for (const TNamedColor& entry : TColorBox::Colors)
-      colours.push_back(QString::fromUtf8(entry.Name));
+    for (const char* name : WindowText::PickerColorNames)
+      colours.push_back(QString::fromUtf8(name));
     const TRect task = TaskTextRect(1);
     const TRect cell = CellRect(0);
     const TControlEntry& title = Entry("StaticText1");

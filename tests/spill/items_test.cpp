@@ -8,6 +8,7 @@
 #include "pixels.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
+#include "windowtexts.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -494,14 +495,13 @@ private slots:
     QVERIFY(picker && picker->isVisible());
     for (int row = 0; row < int(TColorBox::Colors.size()); ++row) {
       const QIcon icon = picker->itemIcon(row);
-      QVERIFY2(!icon.isNull(), TColorBox::Colors[row].Name);
+      QVERIFY2(!icon.isNull(), WindowText::PickerColorNames[row]);
       const QImage sample = icon.pixmap(picker->iconSize()).toImage();
       QCOMPARE(sample.size(), picker->iconSize());
-      QCOMPARE(sample.pixelColor(sample.width() / 2, sample.height() / 2),
-               QColorOf(TColorBox::Colors[row].Color));
+      QCOMPARE(sample.pixelColor(sample.width() / 2, sample.height() / 2), QColorOf(TColorBox::Colors[row]));
       for (const QPoint corner : {QPoint(0, 0), QPoint(sample.width() - 1, sample.height() - 1)})
         QCOMPARE(sample.pixelColor(corner), QColor(Qt::black));
-      QCOMPARE(sample.pixelColor(1, 1), QColorOf(TColorBox::Colors[row].Color));
+      QCOMPARE(sample.pixelColor(1, 1), QColorOf(TColorBox::Colors[row]));
     }
   }
 

@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
+#include "windowtexts.h"
 
 #include <QImage>
 
@@ -184,22 +185,24 @@ private slots:
   // bar stands out against the white cell by 3:1 or more.
   void everyBarStandsOut() {
     const QColor cell = QColorOf(CellColor);
-    for (const TNamedColor& named : TColorBox::Colors) {
+    for (int entry = 0; entry < TColorBox::ColorCount; ++entry) {
+      const TColor color = TColorBox::Colors[entry];
+      const char* name = WindowText::PickerColorNames[entry];
       Window->mGameNewClick();
       Window->mOptionsPlayersClick(1);
       Window->shColorMouseDown(0);
-      Window->cobColorsChange(TColorBox::IndexOf(named.Color));
+      Window->cobColorsChange(entry);
       QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
       Script.RollOnce(1);
       PlayRoll(*Window);
       Window->stSumClick(6);
-      const QColor colour = QColorOf(named.Color);
+      const QColor colour = QColorOf(color);
       const TSceneItem& bar = Scene().Item(Numbered("MarkShape", 0));
       QVERIFY(bar.Visible);
       QCOMPARE(bar.Rect, QRect(CellRect(6).Left, CellRect(6).Top + MarkTopOffset(0), MarkWidth, MarkHeight));
       QCOMPARE(bar.Brush, colour);
       const double own = ContrastRatio(colour, cell);
-      qInfo("%-12s %5.2f:1 alone, edge %s %5.2f:1", named.Name, own, qPrintable(bar.Pen.name()),
+      qInfo("%-12s %5.2f:1 alone, edge %s %5.2f:1", name, own, qPrintable(bar.Pen.name()),
             ContrastRatio(bar.Pen, cell));
       if (own >= MarkMinContrast)
         QCOMPARE(bar.Pen, colour);
@@ -207,7 +210,7 @@ private slots:
         QVERIFY2(ContrastRatio(bar.Pen, cell) >= MarkMinContrast &&
                      ContrastRatio(bar.Pen, cell) < MarkMinContrast + 0.2 && bar.Pen.red() <= colour.red() &&
                      bar.Pen.green() <= colour.green() && bar.Pen.blue() <= colour.blue(),
-                 named.Name);
+                 name);
       // On screen, beside the digits: the cell, the edge, the colour within, the edge, the cell.
       const QImage shot = Shot();
       const int ratio = qRound(shot.devicePixelRatio());
