@@ -131,7 +131,7 @@ void TfQuib::GatherControls() {
   for (std::size_t s = 0; s < StepBoxNames.size(); ++s) {
     StepBoxes[s] = StepBoxNames[s] ? Child<QLineEdit>(client, QString::fromUtf8(StepBoxNames[s])) : nullptr;
     if (StepBoxes[s]) // the box is named by its step's caption
-      StepBoxes[s]->setAccessibleName(Scene->Item(StepLabels[s]).Text);
+      StepBoxes[s]->setAccessibleName(pbScene->Item(StepLabels[s]).Text);
   }
   laColors = Child<QLabel>(client, QStringLiteral("laColors"));
   btDice = Child<QPushButton>(client, QStringLiteral("btDice"));
@@ -142,9 +142,9 @@ void TfQuib::ConnectEvents() {
   connect(btStart, &QPushButton::clicked, this, [this] { btStartClick(); });
   connect(btDice, &QPushButton::clicked, this, [this] { btDiceClick(); });
   connect(tiQuib, &QTimer::timeout, this, [this] { tiQuibTimer(); });
-  connect(Scene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
-  connect(Scene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
-  connect(Scene, &TScene::painted, this, &TfQuib::SetProgramIcon,
+  connect(pbScene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
+  connect(pbScene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
+  connect(pbScene, &TScene::painted, this, &TfQuib::SetProgramIcon,
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   for (int p = 0; p < MaxPlayers; ++p) {
     connect(NameEdits[p], &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
@@ -170,7 +170,7 @@ void TfQuib::SetFocusOrder() {
     previous = name;
   }
   setTabOrder(previous, btDice);
-  setTabOrder(btDice, Scene);
+  setTabOrder(btDice, pbScene);
   btStart->setFocus();
 }
 

@@ -123,7 +123,7 @@ private:
   bool FErrorPending = false;
   bool FColorChoicePending = false; // a colour chosen with the keyboard, until its choice has run
 
-  TScene* Scene = nullptr;
+  TScene* pbScene = nullptr;
   std::array<TItem, FieldCount> FieldShapes{};
   std::array<TItem, FieldCount> TaskTexts{};
   std::array<TItem, MaxPlayers> PawnShapes{};
@@ -132,7 +132,7 @@ private:
   std::array<TItem, MaxPlayers> ColorShapes{};
   std::array<TItem, SumCellCount> SumTexts{};
   std::array<TItem, MarkCapacity> MarkShapes{};
-  std::array<QString, SumCellCount> StruckBy{};      // the names of the players who struck each cell
+  std::array<QString, SumCellCount> FStruckBy{};     // the names of the players who struck each cell
   int FMarksShown = 0;                               // strike bars shown since they were last hidden
   std::array<TItem, TurnStepCount> StepLabels{};     // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> StepBoxes{}; // by TTurnStep; none for tsDice

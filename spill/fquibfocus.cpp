@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 void TfQuib::BuildKeyboard() {
-  FSceneKeys = new TSceneKeys(*Scene);
+  FSceneKeys = new TSceneKeys(*pbScene);
   connect(FSceneKeys, &TSceneKeys::keyPressed, this, &TfQuib::SceneKeyPressed);
 }
 

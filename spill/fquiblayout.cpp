@@ -131,28 +131,28 @@ void AddGroup(QMenu* menu, const std::array<const char*, N>& names,
 // The scene's items in paint order: board, tiles, task texts, pawns,
 // captions, swatches, cell squares, strike bars, cell values, die.
 void TfQuib::BuildLayout(QWidget* client) {
-  Scene = new TScene(client);
-  WatchScene(*Scene);
-  Scene->setGeometry(0, 0, ClientWidth, ClientHeight);
+  pbScene = new TScene(client);
+  WatchScene(*pbScene);
+  pbScene->setGeometry(0, 0, ClientWidth, ClientHeight);
   BuildBoard(client);
   BuildTextControls(client);
   BuildPlayerPanel(client);
   BuildResultGrid(client);
   TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, QColorOf(DiceColor));
   dice.AccessibleName = DiceName(6); // the start picture shows six
-  imDice = Scene->Add(dice);
-  Scene->SetPicture(StartPicture());
+  imDice = pbScene->Add(dice);
+  pbScene->SetPicture(StartPicture());
 }
 
 void TfQuib::BuildBoard(QWidget* client) {
   TSceneItem board = Shape(ikRectangle, QStringLiteral("Shape1"), BoardRect, QColorOf(BoardColor));
   board.Access = iaNone;
-  Scene->Add(board);
+  pbScene->Add(board);
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
     const bool plain = f == StartField || f == GoalField;
-    FieldShapes[f] = Scene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
-                                      plain ? background : QColorOf(TileColor)));
+    FieldShapes[f] = pbScene->Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
+                                        plain ? background : QColorOf(TileColor)));
   }
   // The pawns stand over the task texts, so that no letter takes anything of a
   // pawn; the letters they leave free are drawn as on a bare tile.
@@ -165,14 +165,14 @@ void TfQuib::BuildBoard(QWidget* client) {
     task.Pen = text;
     task.Centred = true;
     task.Access = iaText;
-    TaskTexts[f] = Scene->Add(task);
+    TaskTexts[f] = pbScene->Add(task);
   }
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
     const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
     TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
     pawn.Visible = p < InitialPlayerCount;
-    PawnShapes[p] = Scene->Add(pawn);
+    PawnShapes[p] = pbScene->Add(pawn);
   }
 }
 
@@ -182,14 +182,14 @@ void TfQuib::BuildTextControls(QWidget* client) {
   for (const TControlEntry& entry : TextControls) {
     const QString name = QString::fromUtf8(entry.Name);
     if (entry.Kind == ckLabel && name != QLatin1String("laColors")) {
-      const TItem caption = Scene->Add(Caption(entry, text));
+      const TItem caption = pbScene->Add(Caption(entry, text));
       if (name == QLatin1String("laPlayer"))
         laPlayer = caption;
       for (int s = 0; s < TurnStepCount; ++s)
         if (name == QLatin1String(StepLabelNames[s]))
           StepLabels[s] = caption;
     } else if (entry.Kind == ckStaticText) {
-      Scene->Add(Caption(entry, text));
+      pbScene->Add(Caption(entry, text));
     } else {
       MakeTextControl(client, entry);
     }
@@ -216,7 +216,7 @@ void TfQuib::BuildPlayerPanel(QWidget* client) {
     swatch.Reaction = irPress;
     swatch.Tag = i;
     swatch.Visible = i < InitialPlayerCount;
-    ColorShapes[i] = Scene->Add(swatch);
+    ColorShapes[i] = pbScene->Add(swatch);
     if (i >= InitialPlayerCount) {
       number->hide();
       name->hide();
@@ -235,7 +235,7 @@ TColorBox* TfQuib::ColorPicker() {
   connect(cobColors, &QComboBox::activated, this, &TfQuib::PickerActivated);
   setTabOrder(NameEdits.back(), cobColors);
   setTabOrder(cobColors, btDice);
-  setTabOrder(btDice, Scene);
+  setTabOrder(btDice, pbScene);
   return cobColors;
 }
 
@@ -243,27 +243,27 @@ void TfQuib::BuildResultGrid(QWidget*) {
   for (int c = 0; c < SumCellCount; ++c) {
     TSceneItem square = Shape(ikRectangle, Numbered("shSum", c + 1), CellRect(c), QColorOf(CellColor));
     square.Access = iaNone;
-    Scene->Add(square);
+    pbScene->Add(square);
   }
   for (int m = 0; m < MarkCapacity; ++m) {
     TSceneItem bar =
         Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, QColorOf(CellColor));
     bar.Visible = false;
-    MarkShapes[m] = Scene->Add(bar);
+    MarkShapes[m] = pbScene->Add(bar);
   }
   for (int c = 0; c < SumCellCount; ++c) {
     TSceneItem cell;
     cell.Kind = ikText;
     cell.Name = Numbered("stSum", c + 1);
     cell.Rect = QRectOf(CellRect(c));
-    cell.Pen = Scene->palette().color(QPalette::WindowText);
+    cell.Pen = pbScene->palette().color(QPalette::WindowText);
     cell.Text = QString::number(SumCellValues[c]);
     cell.Font = frCell;
     cell.Centred = true;
     cell.Access = iaButton;
     cell.Reaction = irClick;
     cell.Tag = c;
-    SumTexts[c] = Scene->Add(cell);
+    SumTexts[c] = pbScene->Add(cell);
   }
 }
 

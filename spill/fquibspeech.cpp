@@ -29,7 +29,7 @@ bool TfQuib::ShowsBar(int cell, int player) const {
 void TfQuib::DescribeCells() {
   const int player = FGame->CurrentPlayer();
   for (int c = 0; c < SumCellCount; ++c)
-    Scene->SetAccessibleDescription(SumTexts[c], CellDescription(!ShowsBar(c, player), StruckBy[c]));
+    pbScene->SetAccessibleDescription(SumTexts[c], CellDescription(!ShowsBar(c, player), FStruckBy[c]));
 }
 
 // The struck value and how many cells of it the player has left.
@@ -44,6 +44,6 @@ void TfQuib::SayStrike(const TStrikeMark& mark) {
 // A pawn sent back while an answer is judged says where it stands now.
 void TfQuib::SayMovedBack(int player, int field, const QPoint& from) {
   if (FGame->Phase() == tpAwaitAnswer && player == FGame->CurrentPlayer() &&
-      Scene->Item(PawnShapes[player]).Rect.topLeft() != from)
+      pbScene->Item(PawnShapes[player]).Rect.topLeft() != from)
     FAnnouncer->Say(MovedBackSpoken(field));
 }

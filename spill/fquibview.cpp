@@ -39,17 +39,17 @@ QString Text(const std::string& text) {
 void TfQuib::SetFieldCaption(int field, const std::string& text) {
   if (field < 0 || field >= FieldCount)
     return;
-  Scene->SetText(TaskTexts[field], Text(text));
-  Scene->SetAccessibleName(FieldShapes[field], FieldName(field, Text(text)));
+  pbScene->SetText(TaskTexts[field], Text(text));
+  pbScene->SetAccessibleName(FieldShapes[field], FieldName(field, Text(text)));
 }
 
 void TfQuib::PlacePawn(int player, int field) {
   if (!IsSlot(player) || field < 0 || field >= FieldCount)
     return;
-  const QPoint tile = Scene->Item(FieldShapes[field]).Rect.topLeft();
-  const QPoint from = Scene->Item(PawnShapes[player]).Rect.topLeft();
-  Scene->Move(PawnShapes[player], tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy));
-  Scene->SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
+  const QPoint tile = pbScene->Item(FieldShapes[field]).Rect.topLeft();
+  const QPoint from = pbScene->Item(PawnShapes[player]).Rect.topLeft();
+  pbScene->Move(PawnShapes[player], tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy));
+  pbScene->SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
   SayMovedBack(player, field, from);
 }
 
@@ -59,23 +59,23 @@ void TfQuib::ShowPlayers() {
     if (active) {
       const QColor color = QColorOf(FGame->PlayerColors()[i]);
       NameEdits[i]->setText(Text(FGame->PlayerNames()[i]));
-      Scene->SetBrush(PawnShapes[i], color);
-      Scene->SetBrush(ColorShapes[i], color);
+      pbScene->SetBrush(PawnShapes[i], color);
+      pbScene->SetBrush(ColorShapes[i], color);
       NamePlayer(i);
     }
     PlayerEdits[i]->setVisible(active);
     NameEdits[i]->setVisible(active);
-    Scene->SetVisible(PawnShapes[i], active);
-    Scene->SetVisible(ColorShapes[i], active);
+    pbScene->SetVisible(PawnShapes[i], active);
+    pbScene->SetVisible(ColorShapes[i], active);
   }
 }
 
 // The pawn and the swatch of the slot speak its name; the swatch also its colour.
 void TfQuib::NamePlayer(int player) {
   const QString name = Text(FGame->PlayerNames()[player]);
-  Scene->SetAccessibleName(PawnShapes[player], PawnName(name));
-  Scene->SetAccessibleName(ColorShapes[player], SwatchName(name));
-  Scene->SetAccessibleDescription(ColorShapes[player], ColorDescription(FGame->PlayerColors()[player]));
+  pbScene->SetAccessibleName(PawnShapes[player], PawnName(name));
+  pbScene->SetAccessibleName(ColorShapes[player], SwatchName(name));
+  pbScene->SetAccessibleDescription(ColorShapes[player], ColorDescription(FGame->PlayerColors()[player]));
 }
 
 void TfQuib::SetNameLocked(int player, bool locked) {
@@ -96,7 +96,7 @@ void TfQuib::SetNameHighlight(int player, bool on) {
 }
 
 void TfQuib::SetRoundCaption(const std::string& text) {
-  Scene->SetText(laPlayer, Text(text));
+  pbScene->SetText(laPlayer, Text(text));
   FAnnouncer->Say(Text(text));
   DescribeCells();
 }
@@ -107,9 +107,9 @@ void TfQuib::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   const QColor pen = highlighted ? ShadeWithContrast(palette().color(QPalette::Highlight),
                                                      palette().color(QPalette::Window), CaptionMinContrast)
                                  : palette().color(QPalette::WindowText);
-  Scene->SetPen(StepLabels[step], pen);
-  Scene->SetFont(StepLabels[step], bold ? frBold : frDefault);
-  Scene->SetAccessibleDescription(StepLabels[step], StepStateText(highlighted));
+  pbScene->SetPen(StepLabels[step], pen);
+  pbScene->SetFont(StepLabels[step], bold ? frBold : frDefault);
+  pbScene->SetAccessibleDescription(StepLabels[step], StepStateText(highlighted));
 }
 
 void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
@@ -122,7 +122,7 @@ void TfQuib::SetStepText(TTurnStep step, const std::string& text) {
 }
 
 void TfQuib::SetMoveBackVisible(bool visible) {
-  Scene->SetVisible(StepLabels[tsMoveBack], visible);
+  pbScene->SetVisible(StepLabels[tsMoveBack], visible);
   StepBoxes[tsMoveBack]->setVisible(visible);
 }
 
@@ -138,8 +138,8 @@ void TfQuib::ShowDiceFace(int face) {
   const TDiceFace shown = LoadDiceFace(face);
   if (!shown.Error.isEmpty())
     ReportErrorLater(shown.Error);
-  Scene->SetPicture(shown.Picture);
-  Scene->SetAccessibleName(imDice, DiceName(face));
+  pbScene->SetPicture(shown.Picture);
+  pbScene->SetAccessibleName(imDice, DiceName(face));
 }
 
 void TfQuib::StartDiceTimer() {
@@ -169,12 +169,13 @@ void TfQuib::ShowMark(int index) {
   const QColor color = QColorOf(FGame->PlayerColors()[mark.Player]);
   const QString player = Text(FGame->PlayerNames()[mark.Player]);
   const TItem bar = MarkShapes[index];
-  Scene->Move(bar, Scene->Item(SumTexts[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
-  Scene->SetPen(bar, ShadeWithContrast(color, QColorOf(CellColor), MarkMinContrast));
-  Scene->SetBrush(bar, color);
-  Scene->SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
-  Scene->SetVisible(bar, true);
-  QString& struck = StruckBy[mark.Cell];
+  pbScene->Move(bar,
+                pbScene->Item(SumTexts[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
+  pbScene->SetPen(bar, ShadeWithContrast(color, QColorOf(CellColor), MarkMinContrast));
+  pbScene->SetBrush(bar, color);
+  pbScene->SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
+  pbScene->SetVisible(bar, true);
+  QString& struck = FStruckBy[mark.Cell];
   struck = struck.isEmpty() ? player : struck + QString::fromUtf8(WindowText::NameSeparator) + player;
   FMarksShown = std::max(FMarksShown, index + 1);
   DescribeCells();
@@ -183,8 +184,8 @@ void TfQuib::ShowMark(int index) {
 
 void TfQuib::HideMarks() {
   for (TItem bar : MarkShapes)
-    Scene->SetVisible(bar, false);
-  for (QString& struck : StruckBy)
+    pbScene->SetVisible(bar, false);
+  for (QString& struck : FStruckBy)
     struck.clear();
   FMarksShown = 0;
   DescribeCells();
@@ -208,8 +209,8 @@ void TfQuib::HideColorPicker() {
 void TfQuib::SetSwatchColor(int player, TColor color) {
   if (!IsSlot(player))
     return;
-  Scene->SetBrush(ColorShapes[player], QColorOf(color));
-  Scene->SetAccessibleDescription(ColorShapes[player], ColorDescription(color));
+  pbScene->SetBrush(ColorShapes[player], QColorOf(color));
+  pbScene->SetAccessibleDescription(ColorShapes[player], ColorDescription(color));
 }
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
