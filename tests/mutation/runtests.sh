@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The tests measure.sh runs on each mutant, from the top of a copy whose
+# build/ holds the built program and tests: the offscreen window tests and
+# the reliability tests of the real window, the program without a display,
+# one turn through the screen reader's bus, then the real program on Xvfb
+# servers of its own (display numbers from MUTATE_DISPLAY_BASE and
+# MUTATE_WORKER, so that parallel workers never pick the same one): the smoke
+# test, the display going away and the screen fit on a screen with room, then
+# the fit on the two small screens. With MUTATE_A11Y_GAME=1 the whole game by
+# keys with Orca (about a minute) runs last.
+set -euo pipefail
+cd build
+base=$((${MUTATE_DISPLAY_BASE:-370} + 3 * ${MUTATE_WORKER:-0}))
+# Runs the ctest tests matching $2 inside an Xvfb server :$1 with a screen of $3.
+on_xvfb() {
+  xvfb-run -n "$1" -s "-screen 0 ${3}x24" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
+}
+QT_QPA_PLATFORM=offscreen ctest -j2 --stop-on-failure \
+  -R '^(spill_|reliability_(monkey|badinput|dicefile|names)$)'
+ctest --stop-on-failure -R '^(smoke_no_display|a11y_turn)$'
+on_xvfb "$base" '^(smoke_window|smoke_display_gone|smoke_fit_1600x900)$' 1600x900
+on_xvfb $((base + 1)) '^smoke_fit_1366x768$' 1366x768
+on_xvfb $((base + 2)) '^smoke_fit_1280x800$' 1280x800
+if [ "${MUTATE_A11Y_GAME:-0}" = 1 ]; then
+  ctest --stop-on-failure -R '^a11y_game$'
+fi
