@@ -18,12 +18,10 @@ tool=$(readlink -f "${1:?usage: measure.sh MUTATE_PY WORK_DIR [options]}")
 work=$(readlink -m "${2:?usage: measure.sh MUTATE_PY WORK_DIR [options]}")
 shift 2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-targets="mondakuru mondakuru_seeded reliability_monkey reliability_badinput reliability_dicefile reliability_names"
-targets+=" $(cd "$root/tests/spill" && ls ./*_test.cpp | sed 's|./\(.*\)_test.cpp|spill_\1_test|' | tr '\n' ' ')"
 mkdir -p "$work"
 exec python3 "$tool" run --project "$root" --files 'spill/**/*.cpp' \
   --work-dir "$work/copies" --workers "${MUTATE_WORKERS:-5}" --timeout "${MUTATE_TIMEOUT:-240}" \
   --setup-cmd "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null && cmake --build build -j2" \
-  --build-cmd "cmake --build build -j2 --target $targets" \
+  --build-cmd "bash tests/mutation/build.sh" \
   --test-cmd "bash tests/mutation/runtests.sh" \
   --out "${MUTATE_OUT:-$work/results.jsonl}" "$@"

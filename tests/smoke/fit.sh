@@ -5,15 +5,18 @@
 # where it does not; then one whole turn is played with the mouse at the
 # places where the window draws its controls, and the "Info" box must lie on
 # the screen too. With MONDAKURU_SHOTS set to a folder, the screenshots of
-# the window and of the box are kept there.
+# the window and of the box are kept there. With XFT_DPI the desktop's X
+# resources set Xft.dpi, which Qt scales the window by (120: 1.25 times):
+# the fit must take that scale into account.
 #
-# Usage: fit.sh PROGRAM WIDTHxHEIGHT (the folder of PROGRAM must hold dices/)
+# Usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI] (the folder of PROGRAM must hold dices/)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
 program=$(readlink -f "${1:?usage: fit.sh PROGRAM WIDTHxHEIGHT}")
-xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT}
+xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI]}
+xft_dpi=${3:-}
 screen_w=${xvfb_screen%x*} screen_h=${xvfb_screen#*x}
 dir=$(dirname "$program")
 require_tools xdotool xwininfo xprop import convert compare md5sum comm openbox
@@ -26,7 +29,7 @@ readonly cell_x=810 cell_y=274 bar_y=262
 
 work=$(mktemp -d)
 screen=$work/screen.png
-trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; [ -z "$xft_dpi" ] || xprop -root -remove RESOURCE_MANAGER; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
 openbox >/dev/null 2>&1 &
@@ -58,16 +61,28 @@ check_on_screen() {
   frame_left=$((x - l)) frame_top=$((y - t))
 }
 
+# The desktop's resources as xrdb leaves them, one a line; only a line that
+# starts with "Xft.dpi:" sets the resolution.
+user_scale=1
+if [ -n "$xft_dpi" ]; then
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
+    "$(printf 'Xcursor.size:\t24\nXTerm*Xft.dpi:\t96\nXft.dpi:\t%s\nXft.hinting:\t1' "$xft_dpi")" ||
+    fail "could not set the X resources"
+  user_scale=$(awk -v d="$xft_dpi" 'BEGIN { printf "%.6f", d / 96 }')
+fi
 start_app "$dir" "$program"
 find_window
 check_on_screen "$win" "window"
-if [ $((own_left + client_width + 2 * 8)) -le "$screen_w" ] && [ $((own_top + client_height + menu_height + 64)) -le "$screen_h" ]; then
+if awk -v s="$user_scale" -v w=$((own_left + client_width + 2 * 8)) -v h=$((own_top + client_height + menu_height + 64)) \
+  -v sw="$screen_w" -v sh="$screen_h" 'BEGIN { exit !(w * s <= sw && h * s <= sh) }'; then
   # Room to spare: the window as the layout has it.
+  [ "$user_scale" = 1 ] || fail "this case needs a screen too small for the window at the desktop's scale"
   check_geometry
   [ "$frame_left,$frame_top" = "$own_left,$own_top" ] ||
     fail "the frame is at $frame_left,$frame_top, not at $own_left,$own_top"
 else
-  awk -v s="$scale" 'BEGIN { exit !(s < 1) }' || fail "the window is not drawn smaller on a $xvfb_screen screen"
+  awk -v s="$scale" -v u="$user_scale" 'BEGIN { exit !(s < u) }' ||
+    fail "the window is not drawn smaller than the desktop's scale $user_scale on a $xvfb_screen screen"
   [ "$win_h" -eq "$(device $((client_height + menu_height)))" ] ||
     fail "the window is $win_h px high: not its width's scale $scale of $((client_height + menu_height))"
 fi
@@ -104,4 +119,4 @@ snap
 keep_shot info
 xdotool key Return
 quit_by_menu
-echo "PASS: on a $xvfb_screen screen the window (scale $scale) and its box lie on the screen, and a turn played by mouse"
+echo "PASS: on a $xvfb_screen screen${xft_dpi:+ at Xft.dpi $xft_dpi} the window (scale $scale) and its box lie on the screen, and a turn played by mouse"

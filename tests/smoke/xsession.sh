@@ -183,16 +183,22 @@ roll_once() {
   click "$dice_x" "$dice_y"
   wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
-  local side
+  local side deadline=$((SECONDS + 5))
   side=$(device "$die_size")
+  convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
   # Both pictures are compared at 10 x 10, where resampling at a fitted scale
   # leaves nearly nothing (RMSE about 0.002) and two faces still differ by 0.09.
-  convert "$screen" -crop "${side}x${side}+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
-    +repage -resize '10x10!' "$work/die.png"
-  convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
-  err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-  echo "rolled $face; die picture differs from dice$face.jpg by RMSE ${err:-?}"
-  awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' || fail "the die does not show dice$face.jpg after a roll of $face"
+  # The screen may show the pawn's move before the last face: until 5 s have passed.
+  while :; do
+    convert "$screen" -crop "${side}x${side}+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
+      +repage -resize '10x10!' "$work/die.png"
+    err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "the die does not show dice$face.jpg after a roll of $face (RMSE ${err:-?})"
+    sleep 0.1
+    snap
+  done
+  echo "rolled $face; die picture differs from dice$face.jpg by RMSE $err"
 }
 
 # Prints the ids of the visible windows, one a line.
