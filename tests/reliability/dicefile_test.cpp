@@ -12,11 +12,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +100,7 @@ private slots:
   void jpegByItsContentWhateverItsName();
   void readerErrorsInLuxembourgish_data();
   void readerErrorsInLuxembourgish();
+  void faceTheUserMayNotRead();
 
 private:
   // Puts the file of the kind at path; false if that failed.
@@ -310,6 +314,34 @@ void TDiceFileTest::readerErrorsInLuxembourgish() {
   QFETCH(int, error);
   QFETCH(QString, reason);
   QCOMPARE(FaceFaultText(FaceFaultOf(QImageReader::ImageReaderError(error))), reason);
+}
+
+// A face the user has no right to read (mode 000, in a folder anyone may
+// look into) is refused as unreadable. Read by a child process as an
+// ordinary user: root may read any file.
+void TDiceFileTest::faceTheUserMayNotRead() {
+  QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/mondakuru-face-XXXXXX"));
+  QVERIFY(folder.isValid());
+  QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
+  const QString path = folder.filePath(QStringLiteral("dice4.jpg"));
+  QVERIFY(Write(path, RealPicture()));
+  QVERIFY(chmod(QFile::encodeName(path).constData(), 0) == 0);
+  constexpr int NoUser = 100, Nobody = 65534;
+  const pid_t child = fork();
+  QVERIFY(child >= 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+      _exit(NoUser);
+    TFaceFault found = ffNone;
+    ReadDiceFace(path, &found);
+    _exit(int(found));
+  }
+  int status = 0;
+  QCOMPARE(waitpid(child, &status, 0), child);
+  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) != NoUser);
+  QCOMPARE(WEXITSTATUS(status), int(ffUnreadable));
+  QCOMPARE(FaceErrorText(path, ffUnreadable),
+           QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: d'Datei konnt net gelies ginn.").arg(path));
 }
 
 QTEST_MAIN(TDiceFileTest)

@@ -499,9 +499,13 @@ private slots:
       const QImage sample = icon.pixmap(picker->iconSize()).toImage();
       QCOMPARE(sample.size(), picker->iconSize());
       QCOMPARE(sample.pixelColor(sample.width() / 2, sample.height() / 2), QColorOf(TColorBox::Colors[row]));
-      for (const QPoint corner : {QPoint(0, 0), QPoint(sample.width() - 1, sample.height() - 1)})
-        QCOMPARE(sample.pixelColor(corner), QColor(Qt::black));
-      QCOMPARE(sample.pixelColor(1, 1), QColorOf(TColorBox::Colors[row]));
+      const int right = sample.width() - 1, bottom = sample.height() - 1;
+      for (const QPoint frame :
+           {QPoint(0, 0), QPoint(right, bottom), QPoint(right / 2, 0), QPoint(right / 2, bottom),
+            QPoint(0, bottom / 2), QPoint(right, bottom / 2)}) // corners, every side
+        QCOMPARE(sample.pixelColor(frame), QColor(Qt::black));
+      for (const QPoint inside : {QPoint(1, 1), QPoint(right - 1, bottom - 1)})
+        QCOMPARE(sample.pixelColor(inside), QColorOf(TColorBox::Colors[row]));
     }
   }
 

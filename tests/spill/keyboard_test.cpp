@@ -151,6 +151,46 @@ private slots:
     QVERIFY(OnItem(Swatch(0)));
   }
 
+  // Once the game runs, no colour can be changed: Space on a swatch opens no
+  // list and says nothing of one; the picker stays hidden.
+  void swatchOpensNoListDuringTheGame() {
+    Window->shColorMouseDown(0);
+    auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker && picker->isVisible());
+    QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
+    QVERIFY(!picker->isVisible());
+    auto* announcer = Find<QWidget>(*Window, QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QCoreApplication::processEvents();
+    const QString before = QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    Control("btDice")->setFocus();
+    Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Swatch(0)));
+    Key(Qt::Key_Space);
+    QCoreApplication::processEvents(); // where a spoken text would go out
+    QVERIFY(!picker->isVisible() && !picker->view()->isVisible());
+    QVERIFY(OnItem(Swatch(0)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), before);
+    QCOMPARE(Window->Game().Phase(), tpAwaitRoll);
+  }
+
+  // Only the items that react are keyboard stops to a screen reader, and only
+  // while keyboard play is on; the board's texts never are.
+  void onlyStopsAreFocusable() {
+    const TItem stops[] = {Cell(0), Cell(41), Swatch(0)};
+    const TItem still[] = {Item(QStringLiteral("shField1")), Item(QStringLiteral("StaticText1"))};
+    for (bool active : {true, false}) {
+      QAccessible::setActive(active);
+      for (TItem item : stops)
+        QCOMPARE(ItemAccessible(Scene(), item)->state().focusable, active);
+      for (TItem item : still) {
+        QVERIFY(item >= 0);
+        if (QAccessibleInterface* reader = ItemAccessible(Scene(), item))
+          QVERIFY(!reader->state().focusable && !reader->state().focused);
+      }
+    }
+  }
+
   // A key the screen reader bridge hands on twice makes one choice and one warning.
   void takenColourWarnsOnce() {
     Window->shColorMouseDown(0);
@@ -230,6 +270,14 @@ private slots:
     QCOMPARE(options->text(QAccessible::Name), QStringLiteral("Astellungen"));
     QCOMPARE(options->role(), QAccessible::PopupMenu);
     QCOMPARE(bar->indexOfChild(options), 1);
+    for (int entry = 0; entry < bar->childCount();
+         ++entry) { // where a magnifier or a pointer review finds it
+      QAction* action = Window->menuBar()->actions().at(entry);
+      const QRect drawn = Window->menuBar()->actionGeometry(action);
+      QVERIFY(!drawn.isEmpty());
+      QCOMPARE(bar->child(entry)->rect(),
+               QRect(Window->menuBar()->mapToGlobal(drawn.topLeft()), drawn.size()));
+    }
     QAccessibleInterface* menu = options->child(0);
     QVERIFY(menu);
     QCOMPARE(menu->parent(), options);
