@@ -4,8 +4,6 @@
 #include "windowtexts.h"
 
 QString FaceFaultText(TFaceFault fault) {
-  if (fault < 0 || fault >= FaceFaultCount)
-    return {};
   return QString::fromUtf8(WindowText::FaceFaults[fault]);
 }
 

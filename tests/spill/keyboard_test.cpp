@@ -151,12 +151,21 @@ private slots:
     QVERIFY(OnItem(Swatch(0)));
   }
 
-  // Once the game runs, no colour can be changed: Space on a swatch opens no
-  // list and says nothing of one; the picker stays hidden.
+  // Only a swatch opens the picker's list: Space on a cell while the picker
+  // shows leaves it closed. Once the game runs, no colour can be changed:
+  // Space on a swatch opens no list and says nothing of one.
   void swatchOpensNoListDuringTheGame() {
     Window->shColorMouseDown(0);
     auto* picker = Find<QComboBox>(*Window, QStringLiteral("cobColors"));
     QVERIFY(picker && picker->isVisible());
+    Control("edName2")->setFocus();
+    for (int stop = 0; stop < 4 && !OnItem(Cell(0)); ++stop) // the picker comes first in the chain now
+      Key(Qt::Key_Tab);
+    QVERIFY(OnItem(Cell(0)));
+    Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(!picker->view()->isVisible());
+    QVERIFY(OnItem(Cell(0)));
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
     QVERIFY(!picker->isVisible());
     auto* announcer = Find<QWidget>(*Window, QStringLiteral("announcer"));
