@@ -297,6 +297,8 @@ private slots:
     QAccessibleInterface* three = players->child(0)->child(2);
     QCOMPARE(three->text(QAccessible::Name), QStringLiteral("3 Spiller"));
     QCOMPARE(three->role(), QAccessible::MenuItem);
+    for (QAccessible::Text part : {QAccessible::Description, QAccessible::Help, QAccessible::Value})
+      QVERIFY(three->text(part).isEmpty() && options->text(part).isEmpty()); // the name alone is spoken
     QVERIFY(three->state().checkable && !three->state().checked);
     QVERIFY(players->child(0)->child(1)->state().checked);
     three->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
