@@ -213,6 +213,23 @@ private slots:
     QCOMPARE(Window->Game().PlayerColors()[0], TColor(0x0000FF));
   }
 
+  // The keyboard comes back to the item it left when the window is activated
+  // again or a click elsewhere returns it, in whichever group it was.
+  void focusComesBackToItsItem() {
+    Control("edName2")->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Right);
+    QVERIFY(OnItem(Cell(1)));
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+      Control("btStart")->setFocus();
+      QCoreApplication::processEvents();
+      Scene().setFocus(reason);
+      QCoreApplication::processEvents();
+      QVERIFY2(OnItem(Cell(1)), qPrintable(QString::number(reason)));
+    }
+  }
+
   // The focused item is drawn with a frame in the highlight colour, and only while the scene has the focus.
   void focusIsDrawn() {
     const TSceneItem& cell = Scene().Item(Cell(0));
@@ -224,6 +241,23 @@ private slots:
     Key(Qt::Key_Tab);
     QVERIFY(OnItem(Cell(0)));
     QCOMPARE(Scene().grab().toImage().pixelColor(frame), highlight);
+    // From each side inwards: the dark line, 3 px of the highlight, the light line.
+    const QImage shot = Scene().grab().toImage();
+    const QRect r = cell.Rect;
+    const QColor dark = Scene().palette().color(QPalette::WindowText);
+    const QColor light = Scene().palette().color(QPalette::HighlightedText);
+    struct TSide {
+      QPoint Edge, Inwards;
+    };
+    const TSide sides[] = {{{r.left(), r.center().y()}, {1, 0}},
+                           {{r.right(), r.center().y()}, {-1, 0}},
+                           {{r.center().x(), r.top()}, {0, 1}},
+                           {{r.center().x(), r.bottom()}, {0, -1}}};
+    for (const TSide& side : sides) {
+      const QColor expected[] = {dark, highlight, highlight, highlight, light};
+      for (int step = 0; step < int(std::size(expected)); ++step)
+        QCOMPARE(shot.pixelColor(side.Edge + step * side.Inwards), expected[step]);
+    }
     Key(Qt::Key_Tab);
     QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
   }
