@@ -7,16 +7,18 @@
 # the screen too. With MONDAKURU_SHOTS set to a folder, the screenshots of
 # the window and of the box are kept there. With XFT_DPI the desktop's X
 # resources set Xft.dpi, which Qt scales the window by (120: 1.25 times):
-# the fit must take that scale into account.
+# the fit must take that scale into account. With PANEL the window manager
+# keeps that many pixels at the top of the screen free (as for a panel): the
+# window must lie in the rest, the work area (of the one desktop there is).
 #
-# Usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI] (the folder of PROGRAM must hold dices/)
+# Usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI [PANEL]] (the folder of PROGRAM must hold dices/)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
 program=$(readlink -f "${1:?usage: fit.sh PROGRAM WIDTHxHEIGHT}")
-xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI]}
-xft_dpi=${3:-}
+xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI [PANEL]]}
+xft_dpi=${3:-} panel=${4:-0}
 screen_w=${xvfb_screen%x*} screen_h=${xvfb_screen#*x}
 dir=$(dirname "$program")
 require_tools xdotool xwininfo xprop import convert compare md5sum comm openbox
@@ -32,7 +34,14 @@ screen=$work/screen.png
 trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; [ -z "$xft_dpi" ] || xprop -root -remove RESOURCE_MANAGER; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
-openbox >/dev/null 2>&1 &
+# One desktop where a panel is kept free, as on a simple desktop; else openbox's own four.
+desktops=4
+[ "$panel" -eq 0 ] || desktops=1
+sed -e "/<margins>/,/<\/margins>/s|<top>[0-9]*</top>|<top>$panel</top>|" \
+  -e "/<desktops>/,/<\/desktops>/s|<number>[0-9]*</number>|<number>$desktops</number>|" \
+  /etc/xdg/openbox/rc.xml >"$work/rc.xml" ||
+  fail "no openbox configuration to start from"
+openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
 wm_pid=$!
 deadline=$((SECONDS + 10))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
@@ -55,8 +64,8 @@ check_on_screen() {
   h=$(sed -n 's/^ *Height: *//p' <<<"$info")
   extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
   IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-  echo "$what: $w x $h at $x,$y, frame $l,$r,$t,$b on a $screen_w x $screen_h screen"
-  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge 0 ] && [ $((x + w + r)) -le "$screen_w" ] &&
+  echo "$what: $w x $h at $x,$y, frame $l,$r,$t,$b on a $screen_w x $screen_h screen below $panel px kept free"
+  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge "$panel" ] && [ $((x + w + r)) -le "$screen_w" ] &&
     [ $((y + h + b)) -le "$screen_h" ] || fail "$what with its frame does not lie on the screen"
   frame_left=$((x - l)) frame_top=$((y - t))
 }
@@ -73,7 +82,7 @@ fi
 start_app "$dir" "$program"
 find_window
 check_on_screen "$win" "window"
-if awk -v s="$user_scale" -v w=$((own_left + client_width + 2 * 8)) -v h=$((own_top + client_height + menu_height + 64)) \
+if awk -v s="$user_scale" -v w=$((own_left + client_width + 2 * 8)) -v h=$((own_top + client_height + menu_height + 64 + panel)) \
   -v sw="$screen_w" -v sh="$screen_h" 'BEGIN { exit !(w * s <= sw && h * s <= sh) }'; then
   # Room to spare: the window as the layout has it.
   [ "$user_scale" = 1 ] || fail "this case needs a screen too small for the window at the desktop's scale"
@@ -119,4 +128,4 @@ snap
 keep_shot info
 xdotool key Return
 quit_by_menu
-echo "PASS: on a $xvfb_screen screen${xft_dpi:+ at Xft.dpi $xft_dpi} the window (scale $scale) and its box lie on the screen, and a turn played by mouse"
+echo "PASS: on a $xvfb_screen screen${xft_dpi:+ at Xft.dpi $xft_dpi}, $panel px at the top kept free, the window (scale $scale) and its box lie on the screen, and a turn played by mouse"
