@@ -82,6 +82,7 @@ TScene::TScene(QWidget* parent) : QWidget(parent) {
 TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
   FRuns.emplace_back();
+  FFormerRuns.emplace_back();
   Fit(Count() - 1);
   return Count() - 1;
 }
@@ -129,7 +130,13 @@ std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& te
 // it at once; any other text is shaped when it is first drawn or prepared.
 void TScene::Fit(TItem index) {
   TSceneItem& item = FItems[index];
+  std::shared_ptr<const TTextRun> former = std::move(FRuns[index]);
   FRuns[index] = nullptr;
+  if (item.Kind == ikText) // the run of the new look may be shaped already, the former one among them
+    if (const auto found = FRunsByText.find(TRunKey(item.Font, item.Text)); found != FRunsByText.end())
+      FRuns[index] = found->second.lock();
+  if (former)
+    FFormerRuns[index] = std::move(former);
   if (item.Kind != ikText || !item.AutoSized)
     return;
   if (item.Text.isEmpty()) {
@@ -309,8 +316,11 @@ void TScene::changeEvent(QEvent* event) {
   if (event->type() != QEvent::FontChange)
     return;
   FRunsByText.clear();
-  for (TItem i = 0; i < Count(); ++i)
+  for (TItem i = 0; i < Count(); ++i) {
+    FRuns[i] = nullptr;
+    FFormerRuns[i] = nullptr;
     Fit(i);
+  }
   update();
 }
 

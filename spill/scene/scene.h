@@ -135,6 +135,9 @@ private:
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
                                                       // or not shaped yet
+  // By item, the run it showed before: a caption that goes back to its former
+  // font or text (a step's look on every turn) finds it still shaped.
+  std::vector<std::shared_ptr<const TTextRun>> FFormerRuns;
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   QImage FPicture;
