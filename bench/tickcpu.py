@@ -3,14 +3,21 @@
 
 Starts one Xvfb server (1600 x 900, or --screen) with openbox and the game,
 and plays turns with xdotool clicks: Start, the dice button, and after the
-roll a result cell. During each roll it reads every millisecond the CPU time
-the scheduler has given all of the program's threads (/proc/PID/task/*/schedstat,
-in nanoseconds), and gives each millisecond's CPU time to its tick: the eleventh
-tick is the last burst of work of the roll, the ten before it came 50 ms
-apart; a tick's time is all the work of the program within 20 ms before
-and 30 ms after it: the timer event, the repaint and the requests to the X
-server. Prints the median of the face ticks
-(the first left out, see ticks()) and of the eleventh tick, which ends the roll, with their quartiles.
+roll a result cell. From just before the click on the dice button until the
+roll is over it reads every millisecond the CPU time the scheduler has given
+all of the program's threads (/proc/PID/task/*/schedstat, in nanoseconds),
+and gives each millisecond's CPU time to its tick: the eleventh tick is the
+last burst of work of the roll, the ten before it came 50 ms apart; a tick's
+time is all the work of the program within 20 ms before and 30 ms after it:
+the timer event, the repaint and the requests to the X server. What comes
+before the first tick's share is the click's own work (the mouse entering
+the button, the press, the release that starts the die). Prints the medians,
+with quartiles, of the click, of the first tick, of the face ticks 2 to 10,
+and of the eleventh tick, which ends the roll.
+
+With several programs, each plays --rolls rolls on a server of its own, one
+after the other, and that --rounds times: A B A B ..., so that a change of
+the machine's load meets them alike.
 """
 
 import argparse
@@ -22,14 +29,16 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import CLIENT_WIDTH, WindowManager, XClient, Xvfb, launch  # noqa: E402
+from xvfbtools import WindowManager, XClient, Xvfb, launch  # noqa: E402
 
 MENU_HEIGHT = 25
 START = (1019, 545)  # the buttons and result cell 1, at their middle, in client pixels
 DICE = (1329, 105)
 CELL = (810, 274)  # cell c is 40 px right per column, 40 px down per row
 TICKS = 11
+PERIOD = 0.05  # the die's timer
 QUIET_MS = 8  # a gap without CPU time that ends a burst
+BEFORE_MS, AFTER_MS = 20, 30  # a tick's share of the time around it
 
 
 def cpu_ns(pid):
@@ -43,10 +52,12 @@ def cpu_ns(pid):
     return total
 
 
+def click_command(window, place):
+    return ["xdotool", "mousemove", "--window", str(window), str(place[0]), str(place[1] + MENU_HEIGHT), "click", "1"]
+
+
 def click(display, window, place):
-    env = dict(os.environ, DISPLAY=display)
-    subprocess.run(["xdotool", "mousemove", "--window", str(window), str(place[0]),
-                    str(place[1] + MENU_HEIGHT), "click", "1"], env=env, check=True)
+    subprocess.run(click_command(window, place), env=dict(os.environ, DISPLAY=display), check=True)
 
 
 def samples(pid, seconds, last):
@@ -64,10 +75,10 @@ def samples(pid, seconds, last):
     return found
 
 
-def ticks(seen):
-    """CPU nanoseconds of ticks 2 to 11, or None. The eleventh tick is the
-    program's last burst of work; the ten before it came 50 ms apart. The
-    first tick is left out: the click's own work runs into it."""
+def shares(seen):
+    """CPU nanoseconds of the click and of ticks 1 to 11, or None. The
+    eleventh tick is the program's last burst of work; the ten before it
+    came 50 ms apart; what lies before the first tick's share is the click's."""
     if not seen:
         return None
     last_start = seen[-1][0]
@@ -75,61 +86,90 @@ def ticks(seen):
         if last_start - t > QUIET_MS / 1000:
             break
         last_start = t
-    windows = [0] * TICKS
+    parts = [0] * (TICKS + 1)
     for t, cpu in seen:
-        k = TICKS - 1 + round((t - last_start - 0.005) / 0.05)
-        if 0 <= k < TICKS:
-            windows[k] += cpu
-    return windows[1:] if all(windows[1:]) else None
+        offset = t - last_start
+        k = TICKS + round((offset - (AFTER_MS - BEFORE_MS) / 2000) / PERIOD)
+        if k < 1 and offset < -(TICKS - 1) * PERIOD - BEFORE_MS / 1000:
+            k = 0
+        if 0 <= k <= TICKS:
+            parts[k] += cpu
+    return parts if all(parts) else None
 
 
-def quartiles(values):
-    q = statistics.quantiles(values, n=4)
-    return f"{statistics.median(values) / 1e6:.3f} ms (quartiles {q[0] / 1e6:.3f} / {q[2] / 1e6:.3f}, {len(values)} ticks)"
+def roll(display, window, pid):
+    """The click's and each tick's CPU nanoseconds for one roll, or None."""
+    before = cpu_ns(pid)
+    clicking = subprocess.Popen(click_command(window, DICE), env=dict(os.environ, DISPLAY=display))
+    seen = samples(pid, PERIOD * TICKS + 0.5, before)
+    clicking.wait()
+    return shares(seen)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program", help="the game (build/mondakuru)")
-    parser.add_argument("--rolls", type=int, default=8, help="measured rolls")
-    parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
-    args = parser.parse_args()
-    width, height = (int(n) for n in args.screen.split("x"))
-    faces, last = [], []
+def play(program, rolls, width, height, label):
+    """Rolls on a fresh server: a list of shares(), one per roll."""
+    found = []
     with Xvfb(width, height) as xvfb:
         client = XClient(xvfb.display)
         with WindowManager(xvfb.display, client):
-            proc = launch(args.program, xvfb.display)
+            proc = launch(program, xvfb.display)
             try:
                 env = dict(os.environ, DISPLAY=xvfb.display)
-                found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Mondakuru$"],
-                                       env=env, capture_output=True, text=True, timeout=20).stdout.split()
-                window = int(found[0])
+                window = int(subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Mondakuru$"],
+                                            env=env, capture_output=True, text=True, timeout=20).stdout.split()[0])
                 time.sleep(1.0)
-                rolls = attempts = 0
-                while rolls < args.rolls and attempts < 3 * args.rolls:
+                attempts = 0
+                while len(found) < rolls and attempts < 3 * rolls:
                     attempts += 1
                     click(xvfb.display, window, START)
                     time.sleep(0.3)
-                    before = cpu_ns(proc.pid)
-                    click(xvfb.display, window, DICE)
-                    roll = ticks(samples(proc.pid, 0.05 * TICKS + 0.4, before))
-                    if not roll:
-                        print("roll skipped: the ticks could not be told apart", flush=True)
+                    parts = roll(xvfb.display, window, proc.pid)
+                    if not parts:
+                        print(f"{label}: roll skipped, the ticks could not be told apart", flush=True)
                     else:
-                        faces += roll[:-1]
-                        last.append(roll[-1])
-                        rolls += 1
-                        print(f"roll {rolls}: ticks " + " ".join(f"{b / 1e6:.2f}" for b in roll) + " ms", flush=True)
+                        found.append(parts)
+                        print(f"{label}: click {parts[0] / 1e6:.2f}, ticks " +
+                              " ".join(f"{b / 1e6:.2f}" for b in parts[1:]) + " ms", flush=True)
                     cell = attempts % 42  # a player strikes each cell once only
                     click(xvfb.display, window, (CELL[0] + 40 * (cell % 7), CELL[1] + 40 * (cell // 7)))
                     time.sleep(0.3)
             finally:
                 proc.terminate()
                 proc.wait()
+    return found
+
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return f"{statistics.median(values) / 1e6:.3f} ms ({q[0] / 1e6:.3f} / {q[2] / 1e6:.3f})"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("programs", nargs="+", help="the game (build/mondakuru), or several to compare")
+    parser.add_argument("--rolls", type=int, default=8, help="measured rolls per round and program")
+    parser.add_argument("--rounds", type=int, default=1, help="rounds, each program once in each")
+    parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
+    args = parser.parse_args()
+    width, height = (int(n) for n in args.screen.split("x"))
+    labels = [chr(ord("A") + i) for i in range(len(args.programs))]
+    results = {label: [] for label in labels}
+    for _ in range(args.rounds):
+        for label, program in zip(labels, args.programs):
+            results[label] += play(program, args.rolls, width, height, label)
     print()
-    print(f"face ticks (2 to 10): {quartiles(faces)}")
-    print(f"eleventh tick:        {quartiles(last)}")
+    print("median (quartiles) of the click's and the ticks' CPU time")
+    rows = [("the click", lambda r: [p[0] for p in r]), ("tick 1", lambda r: [p[1] for p in r]),
+            ("ticks 2 to 10", lambda r: [b for p in r for b in p[2:TICKS]]),
+            ("tick 11", lambda r: [p[TICKS] for p in r]),
+            ("the dearest tick of each roll", lambda r: [max(p[1:]) for p in r])]
+    for label, program in zip(labels, args.programs):
+        rolls = results[label]
+        print(f"{label} {program}: {len(rolls)} rolls")
+        if len(rolls) < 2:
+            continue
+        for name, pick in rows:
+            print(f"  {name + ':':31}{quartiles(pick(rolls))}")
 
 
 if __name__ == "__main__":

@@ -43,7 +43,8 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);
-  hide(); // shown with the first message
+  setUpdatesEnabled(false); // it draws nothing: showing and hiding it repaints nothing
+  hide();                   // shown with the first message
 }
 
 void TAnnouncer::Say(const QString& text) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,27 @@ QColor Towards(const QColor& color, const QColor& end, int share) {
   return QColor(mix(color.red(), end.red()), mix(color.green(), end.green()), mix(color.blue(), end.blue()));
 }
 
+QColor FindShade(const QColor& color, const QColor& background, double ratio) {
+  const QColor rgb = color.toRgb();
+  const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
+                         ? QColor(Qt::black)
+                         : QColor(Qt::white);
+  for (int share = 0; share < 255; ++share) {
+    const QColor shade = Towards(rgb, end, share);
+    if (ContrastRatio(shade, background) >= ratio)
+      return shade;
+  }
+  return end;
+}
+
+// The shades asked for last: the window asks for the same few on every turn.
+struct TShadeAsked {
+  QRgb Color, Background;
+  double Ratio;
+  QColor Shade;
+};
+constexpr std::size_t ShadesKept = 8;
+
 } // namespace
 
 double RelativeLuminance(const QColor& color) {
@@ -41,14 +63,13 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor ShadeWithContrast(const QColor& color, const QColor& background, double ratio) {
-  const QColor rgb = color.toRgb();
-  const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
-                         ? QColor(Qt::black)
-                         : QColor(Qt::white);
-  for (int share = 0; share < 255; ++share) {
-    const QColor shade = Towards(rgb, end, share);
-    if (ContrastRatio(shade, background) >= ratio)
-      return shade;
-  }
-  return end;
+  static std::vector<TShadeAsked> asked;
+  const QRgb key = color.rgba(), under = background.rgba();
+  for (const TShadeAsked& entry : asked)
+    if (entry.Color == key && entry.Background == under && entry.Ratio == ratio)
+      return entry.Shade;
+  if (asked.size() == ShadesKept)
+    asked.erase(asked.begin());
+  asked.push_back({key, under, ratio, FindShade(color, background, ratio)});
+  return asked.back().Shade;
 }

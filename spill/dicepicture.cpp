@@ -1,5 +1,8 @@
 #include "dicepicture.h"
 
+#include "layout.h"
+#include "widgets/colorbox.h"
+
 #include <QColor>
 #include <QPainter>
 
@@ -9,7 +12,6 @@ namespace {
 
 constexpr int Size = 50;
 constexpr int PipRadius = 5;
-constexpr QRgb PipColor = 0xFFFF4500;
 
 // Pip centres on a 3 x 3 grid (0 = left/top, 1 = middle, 2 = right/bottom).
 struct TPip {
@@ -37,11 +39,11 @@ constexpr int Centre(int step) {
 
 QImage DrawDiceFace(int face) {
   QImage image(Size, Size, QImage::Format_RGB32);
-  image.fill(Qt::black);
+  image.fill(QColorOf(DiceColor));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor::fromRgb(PipColor));
+  painter.setBrush(QColorOf(PipColor));
   if (face < 1 || face > int(Faces.size()))
     return image;
   const TFace& pips = Faces[face - 1];

@@ -9,6 +9,7 @@
 #include "widgets/colorbox.h"
 #include "widgets/menubarstyle.h"
 #include "widgets/nameedit.h"
+#include "widgets/panelcache.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +85,8 @@ QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
   case ckEdit: {
     auto* edit = new QLineEdit(caption, client);
     edit->setReadOnly(entry.Flags & cfReadOnly);
+    if (entry.Flags & cfReadOnly) // repainted with each text the rules give it
+      TPanelCacheStyle::Install(edit);
     edit->setFocusPolicy((entry.Flags & cfReadOnly) ? Qt::ClickFocus : Qt::StrongFocus);
     edit->setAlignment((entry.Flags & cfCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     widget = edit;

@@ -156,7 +156,8 @@ constexpr TRect BoardRect{4, 57, 749, 504};
 constexpr TColor BoardColor = 0xC0C0C0; // silver under the tiles
 constexpr TColor TileColor = 0xFFFFFF;  // a field with a task
 constexpr TColor CellColor = 0xFFFFFF;  // a result cell
-constexpr TColor DiceColor = 0x000000;  // behind the die's picture
+constexpr TColor DiceColor = 0x000000;  // the die's face, behind its picture
+constexpr TColor PipColor = 0x0045FF;   // orange-red pips of a drawn face
 constexpr TRect DiceRect{1096, 80, 50, 50};
 constexpr TRect ColorBoxRect{873, 194, 193, 26};
 static_assert(

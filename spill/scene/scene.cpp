@@ -82,6 +82,7 @@ TScene::TScene(QWidget* parent) : QWidget(parent) {
 TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
   FRuns.emplace_back();
+  FFormerRuns.emplace_back();
   Fit(Count() - 1);
   return Count() - 1;
 }
@@ -129,7 +130,13 @@ std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& te
 // it at once; any other text is shaped when it is first drawn or prepared.
 void TScene::Fit(TItem index) {
   TSceneItem& item = FItems[index];
+  std::shared_ptr<const TTextRun> former = std::move(FRuns[index]);
   FRuns[index] = nullptr;
+  if (item.Kind == ikText) // the run of the new look may be shaped already, the former one among them
+    if (const auto found = FRunsByText.find(TRunKey(item.Font, item.Text)); found != FRunsByText.end())
+      FRuns[index] = found->second.lock();
+  if (former)
+    FFormerRuns[index] = std::move(former);
   if (item.Kind != ikText || !item.AutoSized)
     return;
   if (item.Text.isEmpty()) {
@@ -267,9 +274,45 @@ void TScene::Draw(QPainter& painter, TItem index) const {
   } else if (item.Kind == ikPicture) {
     painter.drawImage(item.Rect.topLeft(), FPicture);
   } else if (const TTextRun* run = FRuns[index].get()) {
+    // On pixels one to one, a text alone on the window's ground is copied as
+    // drawn before: the step captions go bold and back on every turn.
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate && OnGround(index)) {
+      painter.drawPixmap(item.Rect.topLeft(), TextPicture(index));
+      return;
+    }
     painter.setPen(QPen(item.Pen, 1));
     run->Draw(painter, QRectF(item.Rect), item.Centred);
   }
+}
+
+// Whether no other shown item lies under or over the item's rectangle.
+bool TScene::OnGround(TItem item) const {
+  const QRect& rect = FItems[item].Rect;
+  for (TItem i = 0; i < Count(); ++i)
+    if (i != item && FItems[i].Visible && FItems[i].Rect.intersects(rect))
+      return false;
+  return true;
+}
+
+// The text item drawn on the window's colour, as painting it there draws it.
+const QPixmap& TScene::TextPicture(TItem item) const {
+  constexpr std::size_t Kept = 32; // every caption in both its looks, and a few round captions
+  const TSceneItem& entry = FItems[item];
+  const QColor ground = palette().color(QPalette::Window);
+  for (const TTextPicture& made : FTextPictures)
+    if (made.Run == FRuns[item] && made.Pen == entry.Pen && made.Ground == ground &&
+        made.Size == entry.Rect.size() && made.Centred == entry.Centred)
+      return made.Pixmap;
+  if (FTextPictures.size() >= Kept)
+    FTextPictures.erase(FTextPictures.begin());
+  QPixmap pixmap(entry.Rect.size());
+  pixmap.fill(ground);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(entry.Pen, 1));
+  FRuns[item]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(entry.Rect.size())), entry.Centred);
+  painter.end();
+  FTextPictures.push_back({FRuns[item], entry.Pen, ground, entry.Rect.size(), entry.Centred, pixmap});
+  return FTextPictures.back().Pixmap;
 }
 
 const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
@@ -309,8 +352,11 @@ void TScene::changeEvent(QEvent* event) {
   if (event->type() != QEvent::FontChange)
     return;
   FRunsByText.clear();
-  for (TItem i = 0; i < Count(); ++i)
+  for (TItem i = 0; i < Count(); ++i) {
+    FRuns[i] = nullptr;
+    FFormerRuns[i] = nullptr;
     Fit(i);
+  }
   update();
 }
 

@@ -121,6 +121,15 @@ private:
     QColor Brush;
     QPixmap Pixmap;
   };
+  // A text drawn with its ground, for a text item that nothing else covers.
+  struct TTextPicture {
+    std::shared_ptr<const TTextRun> Run;
+    QColor Pen;
+    QColor Ground;
+    QSize Size;
+    bool Centred;
+    QPixmap Pixmap;
+  };
 
   TSceneItem& Change(TItem item);
   void Fit(TItem item);
@@ -129,14 +138,20 @@ private:
   void Draw(class QPainter& painter, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item) const;
+  bool OnGround(TItem item) const;
+  const QPixmap& TextPicture(TItem item) const;
   void NoticeFocus();
   void PaintFocus(QPainter& painter, const QRegion& dirty) const;
 
   std::vector<TSceneItem> FItems;
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
                                                       // or not shaped yet
+  // By item, the run it showed before: a caption that goes back to its former
+  // font or text (a step's look on every turn) finds it still shaped.
+  std::vector<std::shared_ptr<const TTextRun>> FFormerRuns;
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
+  mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
   QImage FPicture;
   TItem FPressed = -1;
   TItem FFocused = -1;

@@ -135,8 +135,9 @@ class Game:
     def open_menu_bar(self):
         """Alt alone: Qt 6.4's menu bar now and then misses an Alt tap that
         reaches it through the screen reader's key forwarding (then nothing
-        opens and nothing is said); a child would press it again."""
-        for attempt in range(3):
+        opens and nothing is said); a child would press it again. A slow
+        build (the sanitizer's) can miss it a few times in a row."""
+        for attempt in range(8):
             self.key("alt")
             try:
                 wait_for("the menu bar", lambda: any(re.search(r"^Spill popup menu\.$", line)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -125,6 +126,10 @@ struct TScriptedWindow {
   bool Open() {
     Script = TScript();
     Window = RecordingWindow(Script.Source(), Recorder);
+    // The tests tick the die themselves (tiQuibTimer); the real timer still
+    // starts and stops as the rules say, but its ticks, which a slow run would
+    // let in whenever a test lets events run, are held back.
+    Window->findChild<QTimer*>(QStringLiteral("tiQuib"))->blockSignals(true);
     return Present(*Window);
   }
   // Closes the window; fails the test if the script did not fit the draws.
