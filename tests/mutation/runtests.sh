@@ -10,6 +10,10 @@
 # keys with Orca (about a minute) runs last.
 set -euo pipefail
 cd build
+# With MUTATE_LOGS naming a folder, the log of a failing ctest run is kept there.
+if [ -n "${MUTATE_LOGS:-}" ]; then
+  trap '[ $? -eq 0 ] || cp Testing/Temporary/LastTest.log "$MUTATE_LOGS/w${MUTATE_WORKER:-0}-$(date +%s%N).log"' EXIT
+fi
 base=$((${MUTATE_DISPLAY_BASE:-370} + 3 * ${MUTATE_WORKER:-0}))
 # Runs the ctest tests matching $2 inside an Xvfb server :$1 with a screen of $3.
 on_xvfb() {
