@@ -14,10 +14,12 @@ cd build
 if [ -n "${MUTATE_LOGS:-}" ]; then
   trap '[ $? -eq 0 ] || cp Testing/Temporary/LastTest.log "$MUTATE_LOGS/w${MUTATE_WORKER:-0}-$(date +%s%N).log"' EXIT
 fi
-base=$((${MUTATE_DISPLAY_BASE:-370} + 3 * ${MUTATE_WORKER:-0}))
-# Runs the ctest tests matching $2 inside an Xvfb server :$1 with a screen of $3.
+base=$((${MUTATE_DISPLAY_BASE:-370} + 10 * ${MUTATE_WORKER:-0}))
+# Runs the ctest tests matching $2 inside an Xvfb server with a screen of $3,
+# at the first free display from :$1 (a server killed with its worker may
+# leave its display taken for a while).
 on_xvfb() {
-  xvfb-run -n "$1" -s "-screen 0 ${3}x24" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
+  xvfb-run -a -n "$1" -s "-screen 0 ${3}x24" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
 }
 QT_QPA_PLATFORM=offscreen ctest -j2 --stop-on-failure \
   -R '^(spill_|reliability_(monkey|badinput|dicefile|names)$)'
