@@ -31,7 +31,7 @@ readonly cell_x=810 cell_y=274 bar_y=262
 
 work=$(mktemp -d)
 screen=$work/screen.png
-trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null; [ -z "$xft_dpi" ] || xprop -root -remove RESOURCE_MANAGER; rm -rf "$work"' EXIT
+trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid"; [ -z "$xft_dpi" ] || xprop -root -remove RESOURCE_MANAGER; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
 # One desktop where a panel is kept free, as on a simple desktop; else openbox's own four.
