@@ -93,7 +93,8 @@ private slots:
     QTest::newRow("1366x768 with a panel at the top") << 0 << 32 << 1366 << 736 << 1.0;
     QTest::newRow("1280x800") << 0 << 0 << 1280 << 800 << 1.0;
     QTest::newRow("1024x600") << 0 << 0 << 1024 << 600 << 1.0;
-    QTest::newRow("1440x700: too low only") << 0 << 0 << 1440 << 700 << 1.0;
+    QTest::newRow("1440x640: too low only") << 0 << 0 << 1440 << 640 << 1.0;
+    QTest::newRow("1440x620") << 0 << 0 << 1440 << 620 << 1.0;
     QTest::newRow("1600x900 at 1.25") << 0 << 0 << 1600 << 900 << 1.25;
     QTest::newRow("3840x2160 at 2") << 0 << 0 << 3840 << 2160 << 2.0;
     QTest::newRow("2560x1440 at 2") << 0 << 0 << 2560 << 1440 << 2.0;
