@@ -1,0 +1,70 @@
+// The read-only boxes of the turn panel (the task and the steps' texts) copy
+// their drawn panel instead of drawing it anew: on the screen they must look
+// exactly as the style itself draws them, in every state they show (plain,
+// focused, under the mouse) and after every text the rules give them.
+#include "windowfixture.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+
+#include <vector>
+
+class TStepBoxesTest : public QObject, TScriptedWindow {
+  Q_OBJECT
+
+  std::vector<QLineEdit*> Boxes() {
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* box : Window->findChildren<QLineEdit*>())
+      if (box->isReadOnly() && box->isVisible())
+        boxes.push_back(box);
+    return boxes;
+  }
+
+  // The box as the window draws it, and as the program's style draws it.
+  static QImage Shown(QLineEdit* box) { return box->grab().toImage(); }
+  static QImage DrawnByStyle(QLineEdit* box) {
+    QStyle* own = box->style();
+    box->setStyle(QApplication::style());
+    const QImage drawn = box->grab().toImage();
+    box->setStyle(own);
+    return drawn;
+  }
+
+  void CompareAll(const char* when) {
+    const std::vector<QLineEdit*> boxes = Boxes();
+    QVERIFY(boxes.size() >= 4);
+    for (QLineEdit* box : boxes) {
+      const QImage shown = Shown(box); // first as the window draws it, then by the style
+      QVERIFY2(shown == DrawnByStyle(box),
+               qPrintable(QStringLiteral("%1 %2 (\"%3\")").arg(box->objectName(), when, box->text())));
+    }
+  }
+
+private slots:
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
+
+  void boxesLookAsTheStyleDrawsThem() {
+    CompareAll("at the start");
+    QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
+    Script.RollOnce(4);
+    PlayRoll(*Window);
+    CompareAll("after a roll");
+    for (QLineEdit* box : Boxes()) { // each one focused, then under the mouse, then plain again
+      QTest::mouseClick(box, Qt::LeftButton);
+      QVERIFY(box->hasFocus());
+      CompareAll("with one box focused");
+      QTest::mouseMove(box);
+      CompareAll("under the mouse");
+    }
+    Button(*Window, "btStart")->setFocus();
+    CompareAll("with the focus elsewhere");
+    const int cell = 0;
+    ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1));
+    CompareAll("after an answer");
+  }
+};
+
+QTEST_MAIN(TStepBoxesTest)
+#include "stepboxes_test.moc"
