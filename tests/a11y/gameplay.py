@@ -137,14 +137,22 @@ class Game:
         reaches it through the screen reader's key forwarding (then nothing
         opens and nothing is said); a child would press it again. A slow
         build (the sanitizer's) can miss it a few times in a row."""
+        before = len(self.focus.events)
+
+        def menu_focused():
+            last = self.focus.last()
+            return len(self.focus.events) > before and last[0] == "popup menu" and last[1] == "Spill"
         for attempt in range(8):
-            self.key("alt")
+            # Alt again only while the menu has not taken the focus: pressed
+            # on an open menu it would close it.
+            if not menu_focused():
+                self.key("alt")
             try:
                 wait_for("the menu bar", lambda: any(re.search(r"^Spill popup menu\.$", line)
-                                                     for line in spoken(self.speech)[self.mark:]), timeout=3, pump=pump)
+                                                     for line in spoken(self.speech)[self.mark:]), timeout=5, pump=pump)
                 break
             except Failure:
-                print("   (Alt missed, pressed again)")
+                print("   (Alt missed, pressed again)" if not menu_focused() else "   (menu open, Orca still silent)")
         self.said(r"^Spill popup menu\.$")
         self.focused("popup menu", "Spill")
 

@@ -69,7 +69,7 @@ class Session:
 
     def start_x(self):
         read, write = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x900x24", "-nolisten", "tcp"],
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"],
                    pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as pipe:

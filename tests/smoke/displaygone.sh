@@ -59,7 +59,7 @@ expect_display_lost "its connection was killed"
 
 # A server of its own, ended under the running program.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 2>"$work/server.err" &
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 2>"$work/server.err" &
 server_pid=$!
 exec 3>&-
 deadline=$((SECONDS + 10))

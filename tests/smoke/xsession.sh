@@ -38,11 +38,25 @@ require_tools() {
   done
 }
 
-# Runs the calling script again inside a fresh Xvfb server, unless it already runs in one.
+# Runs the calling script again inside a fresh Xvfb server, unless it already
+# runs in one, and ends with its status. The server picks a free display
+# number itself (-displayfd), so servers started at once by other test runs
+# cannot meet on one number, as those of xvfb-run -a can.
 run_in_xvfb() {
   [ -n "${MONDAKURU_XVFB:-}" ] && return 0
-  require_tools xvfb-run xauth
-  exec xvfb-run -a -s "-screen 0 ${xvfb_screen:-1600x900}x24" env MONDAKURU_XVFB=1 bash "$@"
+  require_tools Xvfb
+  local numbers server status=0 deadline=$((SECONDS + 10))
+  numbers=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1600x900}x24" -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
+  server=$!
+  trap 'kill "$server" 2>/dev/null; rm -f "$numbers"' EXIT
+  trap 'exit 143' TERM INT HUP
+  until [ -s "$numbers" ]; do
+    kill -0 "$server" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
+    sleep 0.05
+  done
+  DISPLAY=:$(head -1 "$numbers") MONDAKURU_XVFB=1 bash "$@" || status=$?
+  exit "$status"
 }
 
 # Starts PROGRAM in folder DIR on the X server, with Qt's X11 platform. An
