@@ -17,9 +17,10 @@ fi
 base=$((${MUTATE_DISPLAY_BASE:-370} + 10 * ${MUTATE_WORKER:-0}))
 # Runs the ctest tests matching $2 inside an Xvfb server with a screen of $3,
 # at the first free display from :$1 (a server killed with its worker may
-# leave its display taken for a while).
+# leave its display taken for a while), kept up when its last client goes
+# (the screen fit's own connection closes just before the toolkit connects).
 on_xvfb() {
-  xvfb-run -a -n "$1" -s "-screen 0 ${3}x24" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
+  xvfb-run -a -n "$1" -s "-screen 0 ${3}x24 -noreset" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
 }
 QT_QPA_PLATFORM=offscreen ctest -j2 --stop-on-failure \
   -R '^(spill_|reliability_(monkey|badinput|dicefile|names)$)'

@@ -34,6 +34,16 @@ screen=$work/screen.png
 trap 'stop_app; [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid"; [ -z "$xft_dpi" ] || xprop -root -remove RESOURCE_MANAGER; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
+# The desktop's resources as xrdb leaves them at the session's start, before
+# the window manager, one a line; only a line that starts with "Xft.dpi:"
+# sets the resolution.
+user_scale=1
+if [ -n "$xft_dpi" ]; then
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
+    "$(printf 'Xcursor.size:\t24\nXTerm*Xft.dpi:\t96\nXft.dpi:\t%s\nXft.hinting:\t1' "$xft_dpi")" ||
+    fail "could not set the X resources"
+  user_scale=$(awk -v d="$xft_dpi" 'BEGIN { printf "%.6f", d / 96 }')
+fi
 # One desktop where a panel is kept free, as on a simple desktop; else openbox's own four.
 desktops=4
 [ "$panel" -eq 0 ] || desktops=1
@@ -41,6 +51,7 @@ sed -e "/<margins>/,/<\/margins>/s|<top>[0-9]*</top>|<top>$panel</top>|" \
   -e "/<desktops>/,/<\/desktops>/s|<number>[0-9]*</number>|<number>$desktops</number>|" \
   /etc/xdg/openbox/rc.xml >"$work/rc.xml" ||
   fail "no openbox configuration to start from"
+xprop -root -remove _NET_SUPPORTING_WM_CHECK # left by a window manager before on the same server
 openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
 wm_pid=$!
 deadline=$((SECONDS + 10))
@@ -70,15 +81,6 @@ check_on_screen() {
   frame_left=$((x - l)) frame_top=$((y - t))
 }
 
-# The desktop's resources as xrdb leaves them, one a line; only a line that
-# starts with "Xft.dpi:" sets the resolution.
-user_scale=1
-if [ -n "$xft_dpi" ]; then
-  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
-    "$(printf 'Xcursor.size:\t24\nXTerm*Xft.dpi:\t96\nXft.dpi:\t%s\nXft.hinting:\t1' "$xft_dpi")" ||
-    fail "could not set the X resources"
-  user_scale=$(awk -v d="$xft_dpi" 'BEGIN { printf "%.6f", d / 96 }')
-fi
 start_app "$dir" "$program"
 find_window
 check_on_screen "$win" "window"
