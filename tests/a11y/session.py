@@ -2,8 +2,10 @@
 # session and the AT-SPI bus, each ended by its own id. Every wait polls
 # against a deadline.
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 
@@ -105,3 +107,41 @@ class Session:
                                     "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True)
             return query.returncode == 0 and "unix:" in query.stdout
         wait_for("the AT-SPI bus", bus_ready)
+
+
+SKIP = 77
+
+
+def run(prefix, tools, play, window_manager=False):
+    """Checks that the tools are installed, starts an X server (with openbox
+    when window_manager), a private D-Bus session and the AT-SPI bus in a
+    fresh folder, and returns what play(session) returns; on a failure it
+    prints the speech and the program's log and returns 1, SKIP when a tool
+    is missing."""
+    for tool in tools + (("openbox",) if window_manager else ()):
+        if not shutil.which(tool):
+            print("SKIP: %s is not installed" % tool)
+            return SKIP
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        print("SKIP: at-spi2-core is not installed")
+        return SKIP
+    work = tempfile.mkdtemp(prefix=prefix)
+    session = Session(work)
+    try:
+        session.start_x()
+        if window_manager:
+            session.start_wm()
+        session.start_dbus()
+        session.start_atspi()
+        os.environ.update(session.env)
+        return play(session)
+    except Failure as failure:
+        print("FAIL:", failure)
+        for name in ("orca-speech", "program"):
+            path = os.path.join(work, name + ".log")
+            if os.path.exists(path):
+                print("--- %s ---\n%s" % (name, open(path, encoding="utf-8", errors="replace").read()[-6000:]))
+        return 1
+    finally:
+        session.stop()
+        shutil.rmtree(work, ignore_errors=True)
