@@ -49,11 +49,7 @@ expect_display_lost() {
 # A roll under way, then the program's connection killed by the server.
 start_watched
 find_window
-click "$start_x" "$start_y"
-snap
-sum=$(region_sum "$die_x" "$die_y" "$die_size" "$die_size")
-click "$dice_x" "$dice_y"
-wait_region_change "$die_x" "$die_y" "$die_size" "$die_size" "$sum" || fail "the die did not roll"
+start_roll
 xdotool windowkill "$win" || fail "xdotool could not kill the connection of window $win"
 expect_display_lost "its connection was killed"
 

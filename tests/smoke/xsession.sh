@@ -282,16 +282,21 @@ expect_exit() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
 }
 
-# Starts a roll and destroys the window through the X server (as another
-# program or a dying session would), then checks the program ends with status
-# 0 within 10 s.
-destroy_during_roll() {
+# Presses Start and the dice button and waits until the die shows another face.
+start_roll() {
   local sum
   click "$start_x" "$start_y"
   snap
   sum=$(region_sum "$die_x" "$die_y" "$die_size" "$die_size")
   click "$dice_x" "$dice_y"
   wait_region_change "$die_x" "$die_y" "$die_size" "$die_size" "$sum" || fail "the die did not roll"
+}
+
+# Starts a roll and destroys the window through the X server (as another
+# program or a dying session would), then checks the program ends with status
+# 0 within 10 s.
+destroy_during_roll() {
+  start_roll
   xdotool windowclose "$win" || fail "xdotool could not destroy window $win"
   expect_exit 10 "its window was destroyed"
 }
