@@ -1,6 +1,6 @@
 #include "barewindow.h"
 
-#include "layout.h"
+#include "tables/layout.h"
 
 #include <QMenuBar>
 

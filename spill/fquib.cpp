@@ -1,13 +1,13 @@
 // Construction of the main window and its event handlers.
 #include "fquib.h"
 
-#include "accessible.h"
-#include "announcer.h"
-#include "dicepicture.h"
+#include "access/accessible.h"
+#include "access/announcer.h"
+#include "access/menuaccessible.h"
 #include "iconpixels.h"
-#include "layout.h"
-#include "menuaccessible.h"
+#include "look/dicepicture.h"
 #include "scene/scene.h"
+#include "tables/layout.h"
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
 #include "widgets/nameedit.h"

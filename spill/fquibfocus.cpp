@@ -2,8 +2,8 @@
 // the result cells are keyboard stops after the dice button, a swatch opens
 // the picker's list, and the focus follows the game to the control that
 // leads on. Without an assistive technology none of this acts.
-#include "accessible.h"
-#include "announcer.h"
+#include "access/accessible.h"
+#include "access/announcer.h"
 #include "fquib.h"
 #include "scene/scene.h"
 #include "scene/scenekeys.h"

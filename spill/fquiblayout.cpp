@@ -1,10 +1,10 @@
 // The scene, the real controls and the menu of the main window, built from
 // the tables in layout.h.
-#include "accessible.h"
-#include "dicepicture.h"
+#include "access/accessible.h"
 #include "fquib.h"
-#include "layout.h"
+#include "look/dicepicture.h"
 #include "scene/scene.h"
+#include "tables/layout.h"
 #include "texts.h"
 #include "widgets/colorbox.h"
 #include "widgets/menubarstyle.h"

@@ -1,8 +1,8 @@
 // What the main window says besides what it shows: the turn panel's texts
 // in words, the board after each move and strike, and the result cells as
 // the current player meets them.
-#include "accessible.h"
-#include "announcer.h"
+#include "access/accessible.h"
+#include "access/announcer.h"
 #include "fquib.h"
 #include "scene/scene.h"
 

@@ -1,15 +1,15 @@
 // How the main window shows what the rules tell it (TGameView).
-#include "accessible.h"
-#include "announcer.h"
-#include "contrast.h"
-#include "diceface.h"
+#include "access/accessible.h"
+#include "access/announcer.h"
 #include "fquib.h"
-#include "layout.h"
+#include "look/contrast.h"
+#include "look/diceface.h"
 #include "scene/scene.h"
+#include "tables/layout.h"
+#include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 #include "widgets/messagebox.h"
 #include "widgets/nameedit.h"
-#include "windowtexts.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Mondakuru: a dice game for children that trains addition.
-#include "announcer.h"
-#include "appfont.h"
+#include "access/announcer.h"
 #include "fquib.h"
-#include "layout.h"
+#include "look/appfont.h"
 #include "platform/displaystart.h"
 #include "platform/screenfit.h"
 #include "platform/windowwatch.h"
+#include "tables/layout.h"
 #include "widgets/smallscale.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The program as main() starts it, but with the tests' seeded random source,
 // so that a test with a screen reader meets the same dice and board on every
 // run. Usage: mondakuru_seeded SEED
-#include "announcer.h"
-#include "appfont.h"
+#include "access/announcer.h"
 #include "fquib.h"
+#include "look/appfont.h"
 #include "platform/windowwatch.h"
 #include "testrandom.h"
 

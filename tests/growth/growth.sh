@@ -46,10 +46,10 @@ expect() {
 
 expect fifth-player 's/constexpr int MaxPlayers = 4;/constexpr int MaxPlayers = 5;/' game/types.h \
   "InitialNames (game/texts.h)" "InitialColors (game/types.h)" "MarkCapacity (game/types.h)" \
-  "PawnOffsets (spill/layout.h)" "MarkTopOffset (spill/layout.h)" "PanelRowTop and ColorBoxRect" \
-  "PlayerItemNames (spill/fquiblayout.cpp)" "PlayerCountItems (spill/windowtexts.h)"
+  "PawnOffsets (spill/tables/layout.h)" "MarkTopOffset (spill/tables/layout.h)" "PanelRowTop and ColorBoxRect" \
+  "PlayerItemNames (spill/fquiblayout.cpp)" "PlayerCountItems (spill/tables/windowtexts.h)"
 expect new-mistake-rule 's/mrBackToPrevious };/mrBackToPrevious, mrBackFour };/; s/MistakeRuleCount = mrBackToPrevious + 1/MistakeRuleCount = mrBackFour + 1/' \
-  game/types.h "Penalties (game/game.cpp)" "MistakeItemNames (spill/fquiblayout.cpp)" "MistakeItems (spill/windowtexts.h)"
+  game/types.h "Penalties (game/game.cpp)" "MistakeItemNames (spill/fquiblayout.cpp)" "MistakeItems (spill/tables/windowtexts.h)"
 expect new-arrival-rule 's/arExactRoll };/arExactRoll, arNeverPass };/; s/ArrivalRuleCount = arExactRoll + 1/ArrivalRuleCount = arNeverPass + 1/' \
-  game/types.h "ArrivalItemNames (spill/fquiblayout.cpp)" "ArrivalItems (spill/windowtexts.h)"
+  game/types.h "ArrivalItemNames (spill/fquiblayout.cpp)" "ArrivalItems (spill/tables/windowtexts.h)"
 exit $failed

@@ -1,8 +1,8 @@
 // Bad files and bad input on the real window, each case in its own empty
 // working directory: broken die pictures, no help page, odd names.
-#include "dicepicture.h"
 #include "facefiles.h"
 #include "fquib.h"
+#include "look/dicepicture.h"
 #include "platform/dicefile.h"
 #include "recordedbox.h"
 #include "scene/scene.h"

@@ -1,8 +1,8 @@
 // Reading die faces from files of every kind: what is read, what is refused
 // and with which words, that nothing waits on a pipe or a device, and that no
 // more than the bound is ever read from a file, however long it is.
-#include "diceface.h"
 #include "facefiles.h"
+#include "look/diceface.h"
 #include "scratchfolder.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "windowchecks.h"
 #include "rgb.h"
 
-#include "layout.h"
+#include "tables/layout.h"
 #include "texts.h"
 
 #include <QAction>

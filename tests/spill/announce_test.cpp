@@ -1,7 +1,7 @@
 // What a screen reader is told while the focus stays on the buttons: one
 // notification per step of a turn with that step's texts, the current step and
 // player exposed in words, Luxembourgish as the language.
-#include "announcer.h"
+#include "access/announcer.h"
 #include "scene/sceneaccessible.h"
 #include "windowfixture.h"
 

@@ -1,8 +1,8 @@
 // Message boxes a child can read: the window's font, one OK button, a width
 // that leaves the caption whole in a title bar, and error texts in the game's
 // own words. Boxes are built and shown without their modal loop.
-#include "appfont.h"
-#include "diceface.h"
+#include "look/appfont.h"
+#include "look/diceface.h"
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // The die: its pictures, its one timer, and rolls with missing or broken pictures.
-#include "dicepicture.h"
+#include "look/dicepicture.h"
 #include "scene/sceneaccessible.h"
 #include "windowfixture.h"
 

@@ -3,11 +3,11 @@
 // come from the controls and their style, the texts are every one the rules
 // can show there. A caption that sizes itself fits the room up to the next
 // control on its right; the menu titles fit the 25 px menu bar.
-#include "appfont.h"
-#include "layout.h"
+#include "look/appfont.h"
+#include "tables/layout.h"
+#include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
-#include "windowtexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 // and the captions. The screen's pixels are those repainted piece by piece,
 // and after every change of a text they must equal a fresh drawing. Runs at
 // the scale the window is drawn at (see tests/spill/CMakeLists.txt).
-#include "dicepicture.h"
+#include "look/dicepicture.h"
 #include "pixels.h"
+#include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
-#include "windowtexts.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

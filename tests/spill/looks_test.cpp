@@ -1,8 +1,8 @@
 // What the window looks like: the scene's items against the layout tables and
 // the model after the view operations, and a few pixels of the painted window.
-#include "contrast.h"
-#include "layout.h"
+#include "look/contrast.h"
 #include "scene/sceneaccessible.h"
+#include "tables/layout.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
 

@@ -3,11 +3,11 @@
 // keep every pixel they cover, and the task around them reads as on a bare
 // tile; every strike bar and every highlighted step caption keeps its contrast
 // (WCAG 2) against what lies behind it.
-#include "contrast.h"
-#include "layout.h"
+#include "look/contrast.h"
+#include "tables/layout.h"
+#include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
-#include "windowtexts.h"
 
 #include <QImage>
 

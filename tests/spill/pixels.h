@@ -4,7 +4,7 @@
 // and at any other scale the window is drawn at.
 #pragma once
 
-#include "layout.h"
+#include "tables/layout.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>

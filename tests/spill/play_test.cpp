@@ -1,9 +1,9 @@
 // Playing through the real widgets: a whole game, the strike bars, the menus
 // and the help and About items.
-#include "contrast.h"
-#include "layout.h"
+#include "look/contrast.h"
 #include "rgb.h"
 #include "scratchfolder.h"
+#include "tables/layout.h"
 #include "windowfixture.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // shaped once and drawn many times, a rectangle is filled. What reaches the
 // screen must be what QPainter::drawText and drawRect draw in the item's
 // rectangle, and an auto-sized text must take the size QFontMetrics gives it.
-#include "appfont.h"
+#include "look/appfont.h"
 #include "scene/scene.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The window's scale and place on a screen, chosen before Qt starts: the
 // scale Qt itself will use, from every setting a user or desktop can make,
 // and the fit of the window with its frame on screens of many sizes.
-#include "layout.h"
 #include "platform/screenfit.h"
+#include "tables/layout.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "dicepicture.h"
 
-#include "layout.h"
+#include "tables/layout.h"
 #include "widgets/colorbox.h"
 
 #include <QColor>

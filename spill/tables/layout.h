@@ -2,8 +2,8 @@
 #pragma once
 
 #include "scene/fontstyle.h"
+#include "tables/windowtexts.h"
 #include "types.h"
-#include "windowtexts.h"
 
 #include <array>
 
@@ -54,7 +54,7 @@ constexpr auto PawnOffsets = std::to_array<TOffset>({{10, 5}, {45, 5}, {10, 40},
 constexpr int PawnWidth = 25;
 constexpr int PawnHeight = 30;
 static_assert(PawnOffsets.size() == MaxPlayers,
-              "PawnOffsets (spill/layout.h) needs a place for each of MaxPlayers");
+              "PawnOffsets (spill/tables/layout.h) needs a place for each of MaxPlayers");
 static_assert(
     [] {
       for (const TOffset& at : PawnOffsets)
@@ -62,7 +62,7 @@ static_assert(
           return false;
       return true;
     }(),
-    "every pawn's place in PawnOffsets (spill/layout.h) must lie inside its tile");
+    "every pawn's place in PawnOffsets (spill/tables/layout.h) must lie inside its tile");
 
 // Result cell 0..41: row c / 7, column c % 7, 40 px apart.
 constexpr TRect CellRect(int c) {
@@ -75,9 +75,9 @@ constexpr int MarkHeight = 3;
 constexpr int MarkTopOffset(int player) {
   return 5 + 8 * player;
 }
-static_assert(
-    MarkTopOffset(MaxPlayers - 1) + MarkHeight <= CellRect(0).Height,
-    "the last player's strike bar lies below its cell: MarkTopOffset (spill/layout.h) needs a new spacing");
+static_assert(MarkTopOffset(MaxPlayers - 1) + MarkHeight <= CellRect(0).Height,
+              "the last player's strike bar lies below its cell: MarkTopOffset (spill/tables/layout.h) needs "
+              "a new spacing");
 // The cells are white. A bar whose colour has less than this contrast against
 // them gets a 1 px edge (its outline) in the palest darker shade that has it.
 constexpr double MarkMinContrast = 3.0;
@@ -160,9 +160,9 @@ constexpr TColor DiceColor = 0x000000;  // the die's face, behind its picture
 constexpr TColor PipColor = 0x0045FF;   // orange-red pips of a drawn face
 constexpr TRect DiceRect{1096, 80, 50, 50};
 constexpr TRect ColorBoxRect{873, 194, 193, 26};
-static_assert(
-    PanelRowTop(MaxPlayers - 1) + PanelRowHeight <= ColorBoxRect.Top,
-    "the last player's row runs into the colour picker: PanelRowTop and ColorBoxRect (spill/layout.h)");
+static_assert(PanelRowTop(MaxPlayers - 1) + PanelRowHeight <= ColorBoxRect.Top,
+              "the last player's row runs into the colour picker: PanelRowTop and ColorBoxRect "
+              "(spill/tables/layout.h)");
 constexpr int ColorItemHeight = 20;
 constexpr int DiceInterval = 50; // ms
 

@@ -33,19 +33,19 @@ inline constexpr const char* OptionsMenu = "Astellungen";
 inline constexpr auto PlayerCountItems =
     std::to_array<const char*>({"1 Spiller", "2 Spiller", "3 Spiller", "4 Spiller"});
 static_assert(PlayerCountItems.size() == MaxPlayers,
-              "PlayerCountItems (spill/windowtexts.h) needs a caption for each player count");
+              "PlayerCountItems (spill/tables/windowtexts.h) needs a caption for each player count");
 inline constexpr const char* MistakeMenu = "Rechefeeler";
 // By TMistakeRule; the first two read as the penalty they set.
 inline constexpr auto MistakeItems =
     std::to_array<const char*>({RuleText::BackTwo, RuleText::BackThree, "Zréck op d'Feld vu virdrun"});
 static_assert(MistakeItems.size() == MistakeRuleCount,
-              "MistakeItems (spill/windowtexts.h) needs a caption for each mistake rule");
+              "MistakeItems (spill/tables/windowtexts.h) needs a caption for each mistake rule");
 inline constexpr const char* ArrivalMenu = "Am Zil ukommen";
 // By TArrivalRule.
 inline constexpr auto ArrivalItems =
     std::to_array<const char*>({"D'Zil passéieren däerfen", "Genau Wierfelpunkten"});
 static_assert(ArrivalItems.size() == ArrivalRuleCount,
-              "ArrivalItems (spill/windowtexts.h) needs a caption for each arrival rule");
+              "ArrivalItems (spill/tables/windowtexts.h) needs a caption for each arrival rule");
 inline constexpr const char* HelpMenu = "Hëllef"; // the menu and its item
 inline constexpr const char* About = "Info";
 inline constexpr const char* AboutCaption = "Info \"Talvenko\"";
@@ -72,7 +72,7 @@ inline constexpr auto FaceFaults = std::to_array<const char*>({
     "d'Datei konnt net gelies ginn.",          // ffUnreadable
 });
 static_assert(FaceFaults.size() == FaceFaultCount,
-              "FaceFaults (spill/windowtexts.h) needs a reason for each fault");
+              "FaceFaults (spill/tables/windowtexts.h) needs a reason for each fault");
 
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";
@@ -109,8 +109,8 @@ inline constexpr auto PickerColorWords = std::to_array<const char*>({
     "Gro",      "Sëlwer",     "Rout",      "Hellgréng", "Giel",      "Blo",       "Fuchsia",
     "Türkis",   "Wäiss",      "Mëntgréng", "Himmelblo", "Crème",     "Mëttelgro",
 });
-static_assert(
-    PickerColorNames.size() == TColorBox::Colors.size() &&
-        PickerColorWords.size() == TColorBox::Colors.size(),
-    "PickerColorNames and PickerColorWords (spill/windowtexts.h) need a name for each colour of the picker");
+static_assert(PickerColorNames.size() == TColorBox::Colors.size() &&
+                  PickerColorWords.size() == TColorBox::Colors.size(),
+              "PickerColorNames and PickerColorWords (spill/tables/windowtexts.h) need a name for each "
+              "colour of the picker");
 } // namespace WindowText

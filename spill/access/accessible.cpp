@@ -1,7 +1,7 @@
 #include "accessible.h"
 
+#include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
-#include "windowtexts.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "diceface.h"
 
 #include "dicepicture.h"
-#include "windowtexts.h"
+#include "tables/windowtexts.h"
 
 QString FaceFaultText(TFaceFault fault) {
   return QString::fromUtf8(WindowText::FaceFaults[fault]);

@@ -1,6 +1,6 @@
 #include "announcer.h"
 
-#include "windowtexts.h"
+#include "tables/windowtexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "appfont.h"
 
-#include "layout.h"
+#include "tables/layout.h"
 
 #include <QApplication>
 #include <QFontDatabase>
