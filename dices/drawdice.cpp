@@ -4,7 +4,7 @@
 // Build and run once, then keep the pictures in the repository:
 //   cmake --build <build dir> --target drawdice
 //   <build dir>/dices/drawdice dices
-#include "dicepicture.h"
+#include "look/dicepicture.h"
 
 #include <QImage>
 #include <QString>
