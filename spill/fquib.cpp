@@ -1,15 +1,19 @@
 // Construction of the main window and its event handlers.
 #include "fquib.h"
 
-#include "access/accessible.h"
 #include "access/announcer.h"
 #include "access/menuaccessible.h"
 #include "iconpixels.h"
-#include "look/dicepicture.h"
-#include "scene/scene.h"
+#include "observers/keyboardguide.h"
+#include "observers/narrator.h"
+#include "panels/boardpanel.h"
+#include "panels/gamemenu.h"
+#include "panels/playerpanel.h"
+#include "panels/resultgrid.h"
+#include "panels/turnpanel.h"
+#include "scene/sceneaccessible.h"
 #include "tables/layout.h"
 #include "widgets/colorbox.h"
-#include "widgets/messagebox.h"
 #include "widgets/nameedit.h"
 
 #include <QAction>
@@ -19,9 +23,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,21 +43,6 @@ QIcon ProgramIcon() {
     icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(table.Pixels), table.Size,
                                              table.Size, table.Size * 4, QImage::Format_ARGB32)));
   return icon;
-}
-
-template <class T> T* Child(QWidget* client, const QString& name) {
-  return client->findChild<T*>(name, Qt::FindDirectChildrenOnly);
-}
-
-template <class T, std::size_t N>
-void Gather(QWidget* client, std::array<T*, N>& controls, const char* prefix) {
-  for (std::size_t i = 0; i < N; ++i)
-    controls[i] = Child<T>(client, QString::fromUtf8(prefix) + QString::number(i + 1));
-}
-
-template <std::size_t N> void SetMarks(const std::array<QAction*, N>& items, std::size_t chosen) {
-  for (std::size_t i = 0; i < N; ++i)
-    items[i]->setChecked(i == chosen);
 }
 
 } // namespace
@@ -80,8 +66,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
   BuildLayout(client);
-  BuildMenu();
-  BuildKeyboard();
+  FMenu = std::make_unique<TGameMenu>(menuBar());
   FAnnouncer = new TAnnouncer(client);
   tiQuib = new QTimer(this);
   tiQuib->setObjectName(QStringLiteral("tiQuib"));
@@ -111,67 +96,81 @@ void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {
   FHelpOpener = std::move(opener);
 }
 
-// Gathers the repeated controls, creates the model and deals the first board.
-// The task texts and strike bars are items of the scene, made with it.
+// The scene's items in paint order: board, tiles, task texts, pawns,
+// captions, swatches, cell squares, strike bars, cell values, die. The
+// captions and the real controls of TextControls are made in its order by
+// the panel each belongs to.
+void TfQuib::BuildLayout(QWidget* client) {
+  FScene = new TScene(client);
+  WatchScene(*FScene);
+  FScene->setGeometry(0, 0, ClientWidth, ClientHeight);
+  FBoard = std::make_unique<TBoardPanel>(*FScene);
+  FPlayers = std::make_unique<TPlayerPanel>(client, *FScene, this,
+                                            [this](int index) { FKeyboard->PickerActivated(index); });
+  FTurn = std::make_unique<TTurnPanel>(client, *FScene);
+  FGrid = std::make_unique<TResultGrid>(*FScene);
+  FBoard->Build(client);
+  for (const TControlEntry& entry : TextControls) {
+    if (entry.Panel == pnBoard)
+      FBoard->Add(client, entry);
+    else if (entry.Panel == pnPlayers)
+      FPlayers->Add(entry);
+    else
+      FTurn->Add(entry);
+  }
+  FPlayers->BuildRows();
+  FGrid->Build();
+  FTurn->BuildDice();
+}
+
+// Creates the model and its observers and deals the first board.
 void TfQuib::FormCreate(std::function<int(int)> random) {
-  GatherControls();
   FGame = random ? std::make_unique<TGame>(*this, std::move(random)) : std::make_unique<TGame>(*this);
+  FNarrator = std::make_unique<TNarrator>(*FGame, *FGrid, *FScene, *FAnnouncer);
+  FKeyboard = std::make_unique<TKeyboardGuide>(*FGame, *FScene, *FTurn, *FPlayers, *FAnnouncer,
+                                               [this](int index) { cobColorsChange(index); });
   for (int p = 0; p < MaxPlayers; ++p)
     NamePlayer(p);
   ConnectEvents();
   SetFocusOrder();
-  mGameNew->trigger();
-  DescribeCells();
-}
-
-void TfQuib::GatherControls() {
-  QWidget* client = centralWidget();
-  Gather(client, PlayerEdits, "edPlayer");
-  Gather(client, NameEdits, "edName");
-  for (std::size_t s = 0; s < StepBoxNames.size(); ++s) {
-    StepBoxes[s] = StepBoxNames[s] ? Child<QLineEdit>(client, QString::fromUtf8(StepBoxNames[s])) : nullptr;
-    if (StepBoxes[s]) // the box is named by its step's caption
-      StepBoxes[s]->setAccessibleName(pbScene->Item(StepLabels[s]).Text);
-  }
-  laColors = Child<QLabel>(client, QStringLiteral("laColors"));
-  btDice = Child<QPushButton>(client, QStringLiteral("btDice"));
-  btStart = Child<QPushButton>(client, QStringLiteral("btStart"));
+  FMenu->NewGame()->trigger();
+  FNarrator->DescribeCells();
 }
 
 void TfQuib::ConnectEvents() {
-  connect(btStart, &QPushButton::clicked, this, [this] { btStartClick(); });
-  connect(btDice, &QPushButton::clicked, this, [this] { btDiceClick(); });
+  connect(FTurn->StartButton(), &QPushButton::clicked, this, [this] { btStartClick(); });
+  connect(FTurn->DiceButton(), &QPushButton::clicked, this, [this] { btDiceClick(); });
   connect(tiQuib, &QTimer::timeout, this, [this] { tiQuibTimer(); });
-  connect(pbScene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
-  connect(pbScene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
-  connect(pbScene, &TScene::painted, this, &TfQuib::SetProgramIcon,
+  connect(FScene, &TScene::clicked, this, [this](int cell) { stSumClick(cell); });
+  connect(FScene, &TScene::pressed, this, [this](int slot) { shColorMouseDown(slot); });
+  connect(FScene, &TScene::painted, this, &TfQuib::SetProgramIcon,
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-  for (int p = 0; p < MaxPlayers; ++p) {
-    connect(NameEdits[p], &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
-    connect(PlayerItems[p], &QAction::triggered, this, [this, p] { mOptionsPlayersClick(p + 1); });
-  }
-  connect(mGameNew, &QAction::triggered, this, [this] { mGameNewClick(); });
-  connect(mGameExit, &QAction::triggered, this, [this] { mGameExitClick(); });
-  for (int r = 0; r < static_cast<int>(MistakeItems.size()); ++r)
-    connect(MistakeItems[r], &QAction::triggered, this, [this, r] { mOptionsMistakeClick(TMistakeRule(r)); });
-  for (int r = 0; r < static_cast<int>(ArrivalItems.size()); ++r)
-    connect(ArrivalItems[r], &QAction::triggered, this, [this, r] { mOptionsArrivalClick(TArrivalRule(r)); });
-  connect(mHelpHelp, &QAction::triggered, this, [this] { mHelpHelpClick(); });
-  connect(mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(); });
+  for (int p = 0; p < MaxPlayers; ++p)
+    connect(FPlayers->NameBox(p), &TNameEdit::editingDone, this, [this, p] { edNameEditingDone(p); });
+  ConnectMenu();
+}
+
+void TfQuib::ConnectMenu() {
+  for (int p = 0; p < MaxPlayers; ++p)
+    connect(FMenu->PlayerItems()[p], &QAction::triggered, this, [this, p] { mOptionsPlayersClick(p + 1); });
+  connect(FMenu->NewGame(), &QAction::triggered, this, [this] { mGameNewClick(); });
+  connect(FMenu->Exit(), &QAction::triggered, this, [this] { mGameExitClick(); });
+  for (int r = 0; r < MistakeRuleCount; ++r)
+    connect(FMenu->MistakeItems()[r], &QAction::triggered, this,
+            [this, r] { mOptionsMistakeClick(TMistakeRule(r)); });
+  for (int r = 0; r < ArrivalRuleCount; ++r)
+    connect(FMenu->ArrivalItems()[r], &QAction::triggered, this,
+            [this, r] { mOptionsArrivalClick(TArrivalRule(r)); });
+  connect(FMenu->Help(), &QAction::triggered, this, [this] { mHelpHelpClick(); });
+  connect(FMenu->About(), &QAction::triggered, this, [this] { mHelpAboutClick(); });
 }
 
 // Tab goes from Start through the name boxes (and the colour picker, once it
 // is made) to the dice button, and while an assistive technology is active
 // on to the scene's swatches and result cells.
 void TfQuib::SetFocusOrder() {
-  QWidget* previous = btStart;
-  for (TNameEdit* name : NameEdits) {
-    setTabOrder(previous, name);
-    previous = name;
-  }
-  setTabOrder(previous, btDice);
-  setTabOrder(btDice, pbScene);
-  btStart->setFocus();
+  FPlayers->ChainTabs(FTurn->StartButton(), FTurn->DiceButton(), FScene);
+  FTurn->StartButton()->setFocus();
 }
 
 template <class F> void TfQuib::Guarded(F&& body) noexcept {
@@ -185,7 +184,7 @@ template <class F> void TfQuib::Guarded(F&& body) noexcept {
   } catch (...) {
     ReportErrorLater(QString::fromUtf8(WindowText::UnknownError));
   }
-  FollowGame(before);
+  FKeyboard->FollowGame(before);
 }
 
 // Shows an error box once the current handler has returned; while one is
@@ -228,9 +227,10 @@ void TfQuib::edNameEditingDone(int player) {
   if (player < 0 || player >= MaxPlayers)
     return;
   const int boxes = FBoxesOpened;
-  Guarded([&] { FGame->RenamePlayer(player, NameEdits[player]->text().toStdString()); });
+  TNameEdit* box = FPlayers->NameBox(player);
+  Guarded([&] { FGame->RenamePlayer(player, box->text().toStdString()); });
   if (FBoxesOpened != boxes)
-    NameEdits[player]->AnswerShowedBox();
+    box->AnswerShowedBox();
 }
 
 void TfQuib::shColorMouseDown(int player) {
@@ -255,25 +255,25 @@ void TfQuib::mOptionsPlayersClick(int n) {
   if (n < 1 || n > MaxPlayers)
     return;
   Guarded([&] {
-    SetMarks(PlayerItems, n - 1);
+    FMenu->CheckPlayers(n - 1);
     FGame->SetPlayerCount(n);
   });
 }
 
 void TfQuib::mOptionsMistakeClick(TMistakeRule rule) {
-  if (static_cast<int>(rule) < 0 || static_cast<std::size_t>(rule) >= MistakeItems.size())
+  if (static_cast<int>(rule) < 0 || static_cast<int>(rule) >= MistakeRuleCount)
     return;
   Guarded([&] {
-    SetMarks(MistakeItems, rule);
+    FMenu->CheckMistake(rule);
     FGame->SetMistakeRule(rule);
   });
 }
 
 void TfQuib::mOptionsArrivalClick(TArrivalRule rule) {
-  if (static_cast<int>(rule) < 0 || static_cast<std::size_t>(rule) >= ArrivalItems.size())
+  if (static_cast<int>(rule) < 0 || static_cast<int>(rule) >= ArrivalRuleCount)
     return;
   Guarded([&] {
-    SetMarks(ArrivalItems, rule);
+    FMenu->CheckArrival(rule);
     FGame->SetArrivalRule(rule);
   });
 }

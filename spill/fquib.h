@@ -1,5 +1,7 @@
-// The Mondakuru main window: board, result grid, player panel and turn panel.
-// It owns the one TGame, shows what the rules tell it, and turns every user
+// The Mondakuru main window: the board, the result grid, the player panel and
+// the turn panel, each a panel of its own, under the menu. It owns the one
+// TGame, hands each of the rules' view operations to the panel it concerns
+// and to the observers that speak and move the focus, and turns every user
 // event into exactly one TGame operation.
 #pragma once
 
@@ -17,17 +19,16 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTimer;
 class TAnnouncer;
-class TColorBox;
-class TNameEdit;
+class TBoardPanel;
+class TGameMenu;
+class TKeyboardGuide;
+class TNarrator;
+class TPlayerPanel;
+class TResultGrid;
 class TScene;
-class TSceneKeys;
+class TTurnPanel;
 
 class TfQuib : public QMainWindow, public TGameView {
   Q_OBJECT
@@ -87,71 +88,30 @@ public:
 
 private:
   void BuildLayout(QWidget* client);
-  void BuildBoard(QWidget* client);
-  void BuildPlayerPanel(QWidget* client);
-  void BuildTextControls(QWidget* client);
-  void BuildResultGrid(QWidget* client);
-  void BuildMenu();
-  TColorBox* ColorPicker();
   void FormCreate(std::function<int(int)> random);
-  void GatherControls();
   void ConnectEvents();
+  void ConnectMenu();
   void SetFocusOrder();
   void NamePlayer(int player);
   template <class F> void Guarded(F&& body) noexcept;
   void ReportErrorLater(const QString& text);
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
-  void BuildKeyboard();
-  bool KeyboardPlay() const;
-  void SceneKeyPressed(int item);
-  void PickerActivated(int index);
-  void FollowGame(TTurnPhase before);
-  void FocusGrid();
-  void KeepFocusFrom(QWidget* leaving);
-  void ReturnFromPicker();
-  QString SpokenStep(TTurnStep step, const QString& text) const;
-  bool ShowsBar(int cell, int player) const;
-  void DescribeCells();
-  void SayStrike(const TStrikeMark& mark);
-  void SayMovedBack(int player, int field, const QPoint& from);
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
   std::unique_ptr<TBoxOpener> FBoxes;
   int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
-  bool FColorChoicePending = false; // a colour chosen with the keyboard, until its choice has run
 
-  TScene* pbScene = nullptr;
-  std::array<TItem, FieldCount> FieldShapes{};
-  std::array<TItem, FieldCount> TaskTexts{};
-  std::array<TItem, MaxPlayers> PawnShapes{};
-  std::array<QLineEdit*, MaxPlayers> PlayerEdits{};
-  std::array<TNameEdit*, MaxPlayers> NameEdits{};
-  std::array<TItem, MaxPlayers> ColorShapes{};
-  std::array<TItem, SumCellCount> SumTexts{};
-  std::array<TItem, MarkCapacity> MarkShapes{};
-  std::array<QString, SumCellCount> FStruckBy{};     // the names of the players who struck each cell
-  int FMarksShown = 0;                               // strike bars shown since they were last hidden
-  std::array<TItem, TurnStepCount> StepLabels{};     // by TTurnStep
-  std::array<QLineEdit*, TurnStepCount> StepBoxes{}; // by TTurnStep; none for tsDice
-  std::array<QAction*, MaxPlayers> PlayerItems{};
-  std::array<QAction*, MistakeRuleCount> MistakeItems{}; // by TMistakeRule
-  std::array<QAction*, ArrivalRuleCount> ArrivalItems{}; // by TArrivalRule
-
-  TItem laPlayer = -1;
-  TItem imDice = -1;
-  QLabel* laColors = nullptr;
-  TColorBox* cobColors = nullptr; // made when it is first shown
-  QPushButton* btDice = nullptr;
-  QPushButton* btStart = nullptr;
+  TScene* FScene = nullptr; // everything that is only drawn
+  std::unique_ptr<TBoardPanel> FBoard;
+  std::unique_ptr<TPlayerPanel> FPlayers;
+  std::unique_ptr<TTurnPanel> FTurn;
+  std::unique_ptr<TResultGrid> FGrid;
+  std::unique_ptr<TGameMenu> FMenu;
   QTimer* tiQuib = nullptr;
-  QMenu* mOptions = nullptr;
-  QAction* mGameNew = nullptr;
-  QAction* mGameExit = nullptr;
-  QAction* mHelpHelp = nullptr;
-  QAction* mHelpAbout = nullptr;
-  TAnnouncer* FAnnouncer = nullptr; // speaks the turn panel's changes
-  TSceneKeys* FSceneKeys = nullptr; // the scene's keyboard stops, while assistive technology is active
+  TAnnouncer* FAnnouncer = nullptr;          // speaks the turn panel's changes
+  std::unique_ptr<TNarrator> FNarrator;      // what the window says besides what it shows
+  std::unique_ptr<TKeyboardGuide> FKeyboard; // the focus with the game, while assistive technology is active
 };

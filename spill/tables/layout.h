@@ -26,6 +26,11 @@ constexpr int WindowLeft = 23;
 constexpr int WindowTop = 52;
 constexpr int AutoSize = -1;
 
+// A control that sizes itself to its text, at its top left corner.
+constexpr TRect AutoAt(int left, int top) {
+  return {left, top, AutoSize, AutoSize};
+}
+
 // Board tiles: 80 px squares on a snake path with a pitch of 82 px.
 constexpr int TileSize = 80;
 constexpr int TilePitch = 82;
@@ -102,8 +107,10 @@ constexpr TPanelColumn PlayerColumn{"edPlayer", 800, 31};
 constexpr TPanelColumn NameColumn{"edName", 873, 120};
 constexpr TPanelColumn SwatchColumn{"shColor", 1035, 31};
 
-// The single controls that show text, in the order they are made.
+// The single controls that show text, in the order they are made, each built
+// by the panel it belongs to.
 enum TControlKind { ckLabel, ckStaticText, ckEdit, ckButton };
+enum TPanelId { pnBoard, pnPlayers, pnTurn };
 enum TControlFlag : unsigned { cfNone = 0, cfHidden = 1, cfReadOnly = 2, cfCentred = 4, cfDisabled = 8 };
 
 struct TControlEntry {
@@ -113,26 +120,27 @@ struct TControlEntry {
   const char* Caption;
   TFontRole Font;
   unsigned Flags;
+  TPanelId Panel;
 };
 
 constexpr TControlEntry TextControls[] = {
-    {"StaticText1", ckStaticText, {170, 10, 417, 29}, WindowText::Title, frTitle, cfCentred},
-    {"Label1", ckLabel, {792, 10, AutoSize, AutoSize}, WindowText::Players, frUnderlined, cfNone},
-    {"Label2", ckLabel, {873, 10, AutoSize, AutoSize}, WindowText::Name, frUnderlined, cfNone},
-    {"Label3", ckLabel, {1032, 10, AutoSize, AutoSize}, WindowText::Color, frUnderlined, cfNone},
-    {"laColors", ckLabel, {800, 197, AutoSize, AutoSize}, WindowText::Color, frDefault, cfHidden},
-    {"laPlayer", ckLabel, {1096, 10, AutoSize, AutoSize}, WindowText::RoundAtStart, frRoundCaption, cfNone},
-    {"laDice", ckLabel, {1096, 50, AutoSize, AutoSize}, WindowText::StepDice, frDefault, cfNone},
-    {"btDice", ckButton, {1282, 90, 94, 31}, WindowText::Roll, frDefault, cfDisabled},
-    {"laMove", ckLabel, {1096, 150, AutoSize, AutoSize}, WindowText::StepMove, frDefault, cfNone},
-    {"edMove", ckEdit, {1096, 180, 280, 31}, "", frDefault, cfReadOnly},
-    {"laCalc", ckLabel, {1096, 228, AutoSize, AutoSize}, WindowText::StepCalc, frDefault, cfNone},
-    {"edCalc", ckEdit, {1096, 258, 280, 31}, "", frDefault, cfReadOnly | cfCentred},
-    {"laResult", ckLabel, {1096, 306, AutoSize, AutoSize}, WindowText::StepResult, frDefault, cfNone},
-    {"edResult", ckEdit, {1096, 334, 280, 31}, "", frDefault, cfReadOnly},
-    {"laMoveBack", ckLabel, {1096, 388, AutoSize, AutoSize}, WindowText::StepMoveBack, frDefault, cfNone},
-    {"edMoveBack", ckEdit, {1096, 416, 280, 31}, "", frDefault, cfReadOnly},
-    {"btStart", ckButton, {972, 530, 94, 31}, RuleText::Start, frDefault, cfNone},
+    {"StaticText1", ckStaticText, {170, 10, 417, 29}, WindowText::Title, frTitle, cfCentred, pnBoard},
+    {"Label1", ckLabel, AutoAt(792, 10), WindowText::Players, frUnderlined, cfNone, pnPlayers},
+    {"Label2", ckLabel, AutoAt(873, 10), WindowText::Name, frUnderlined, cfNone, pnPlayers},
+    {"Label3", ckLabel, AutoAt(1032, 10), WindowText::Color, frUnderlined, cfNone, pnPlayers},
+    {"laColors", ckLabel, AutoAt(800, 197), WindowText::Color, frDefault, cfHidden, pnPlayers},
+    {"laPlayer", ckLabel, AutoAt(1096, 10), WindowText::RoundAtStart, frRoundCaption, cfNone, pnTurn},
+    {"laDice", ckLabel, AutoAt(1096, 50), WindowText::StepDice, frDefault, cfNone, pnTurn},
+    {"btDice", ckButton, {1282, 90, 94, 31}, WindowText::Roll, frDefault, cfDisabled, pnTurn},
+    {"laMove", ckLabel, AutoAt(1096, 150), WindowText::StepMove, frDefault, cfNone, pnTurn},
+    {"edMove", ckEdit, {1096, 180, 280, 31}, "", frDefault, cfReadOnly, pnTurn},
+    {"laCalc", ckLabel, AutoAt(1096, 228), WindowText::StepCalc, frDefault, cfNone, pnTurn},
+    {"edCalc", ckEdit, {1096, 258, 280, 31}, "", frDefault, cfReadOnly | cfCentred, pnTurn},
+    {"laResult", ckLabel, AutoAt(1096, 306), WindowText::StepResult, frDefault, cfNone, pnTurn},
+    {"edResult", ckEdit, {1096, 334, 280, 31}, "", frDefault, cfReadOnly, pnTurn},
+    {"laMoveBack", ckLabel, AutoAt(1096, 388), WindowText::StepMoveBack, frDefault, cfNone, pnTurn},
+    {"edMoveBack", ckEdit, {1096, 416, 280, 31}, "", frDefault, cfReadOnly, pnTurn},
+    {"btStart", ckButton, {972, 530, 94, 31}, RuleText::Start, frDefault, cfNone, pnTurn},
 };
 
 // The captions and boxes of the steps, by TTurnStep; step 1 has no box.

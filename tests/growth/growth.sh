@@ -16,7 +16,7 @@ failed=0
 # compile CASE: the rules and the window's tables, as changed; prints the errors.
 compile() {
   local tree=$work/$1 out=$work/$1.log
-  for file in game/game.cpp game/players.cpp spill/fquiblayout.cpp; do
+  for file in game/game.cpp game/players.cpp spill/panels/gamemenu.cpp; do
     "$cxx" -std=c++20 -fPIC -fsyntax-only -I"$tree/game" -I"$tree/spill" "${includes[@]}" \
       "$tree/$file" >>"$out" 2>&1
   done
@@ -47,9 +47,9 @@ expect() {
 expect fifth-player 's/constexpr int MaxPlayers = 4;/constexpr int MaxPlayers = 5;/' game/types.h \
   "InitialNames (game/texts.h)" "InitialColors (game/types.h)" "MarkCapacity (game/types.h)" \
   "PawnOffsets (spill/tables/layout.h)" "MarkTopOffset (spill/tables/layout.h)" "PanelRowTop and ColorBoxRect" \
-  "PlayerItemNames (spill/fquiblayout.cpp)" "PlayerCountItems (spill/tables/windowtexts.h)"
+  "PlayerItemNames (spill/panels/gamemenu.cpp)" "PlayerCountItems (spill/tables/windowtexts.h)"
 expect new-mistake-rule 's/mrBackToPrevious };/mrBackToPrevious, mrBackFour };/; s/MistakeRuleCount = mrBackToPrevious + 1/MistakeRuleCount = mrBackFour + 1/' \
-  game/types.h "Penalties (game/game.cpp)" "MistakeItemNames (spill/fquiblayout.cpp)" "MistakeItems (spill/tables/windowtexts.h)"
+  game/types.h "Penalties (game/game.cpp)" "MistakeItemNames (spill/panels/gamemenu.cpp)" "MistakeItems (spill/tables/windowtexts.h)"
 expect new-arrival-rule 's/arExactRoll };/arExactRoll, arNeverPass };/; s/ArrivalRuleCount = arExactRoll + 1/ArrivalRuleCount = arNeverPass + 1/' \
-  game/types.h "ArrivalItemNames (spill/fquiblayout.cpp)" "ArrivalItems (spill/tables/windowtexts.h)"
+  game/types.h "ArrivalItemNames (spill/panels/gamemenu.cpp)" "ArrivalItems (spill/tables/windowtexts.h)"
 exit $failed

@@ -1,0 +1,94 @@
+// The panels' shared builders.
+#include "controls.h"
+
+#include "widgets/panelcache.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TSceneItem Caption(const TControlEntry& entry, const QColor& color) {
+  TSceneItem item;
+  item.Kind = ikText;
+  item.Name = QString::fromUtf8(entry.Name);
+  item.AutoSized = entry.Rect.Width == AutoSize;
+  item.Rect = item.AutoSized ? QRect(entry.Rect.Left, entry.Rect.Top, 0, 0) : QRectOf(entry.Rect);
+  item.Pen = color;
+  item.Text = QString::fromUtf8(entry.Caption);
+  item.Font = entry.Font;
+  item.Centred = entry.Flags & cfCentred;
+  item.Visible = !(entry.Flags & cfHidden);
+  item.Access = iaText;
+  return item;
+}
+
+QWidget* MakeEdit(QWidget* client, const TControlEntry& entry) {
+  auto* edit = new QLineEdit(QString::fromUtf8(entry.Caption), client);
+  const bool readOnly = entry.Flags & cfReadOnly;
+  edit->setReadOnly(readOnly);
+  if (readOnly) // repainted with each text the rules give it
+    TPanelCacheStyle::Install(edit);
+  edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  edit->setAlignment((entry.Flags & cfCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  return edit;
+}
+
+// A real control with text: an edit box, a button, or the picker's caption.
+QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
+  QWidget* widget = nullptr;
+  if (entry.Kind == ckEdit) {
+    widget = MakeEdit(client, entry);
+  } else if (entry.Kind == ckButton) {
+    auto* button = new QPushButton(QString::fromUtf8(entry.Caption), client);
+    button->setAutoDefault(true); // Enter presses the button that has the focus
+    widget = button;
+  } else {
+    auto* label = new QLabel(QString::fromUtf8(entry.Caption), client);
+    label->setTextFormat(Qt::PlainText);
+    widget = label;
+  }
+  Place(widget, QString::fromUtf8(entry.Name), entry.Rect);
+  widget->setEnabled(!(entry.Flags & cfDisabled));
+  if (entry.Flags & cfHidden)
+    widget->hide();
+  return widget;
+}
+
+} // namespace
+
+QString Numbered(const char* prefix, int number) {
+  return QString::fromUtf8(prefix) + QString::number(number);
+}
+
+QRect QRectOf(const TRect& r) {
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+void Place(QWidget* widget, const QString& name, const TRect& rect) {
+  widget->setObjectName(name);
+  if (rect.Width == AutoSize) {
+    widget->move(rect.Left, rect.Top);
+    widget->adjustSize();
+  } else {
+    widget->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+  }
+}
+
+TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const QColor& brush) {
+  TSceneItem item;
+  item.Kind = kind;
+  item.Name = name;
+  item.Rect = QRectOf(rect);
+  item.Brush = brush;
+  item.Access = iaGraphic;
+  return item;
+}
+
+TBuiltControl BuildControl(QWidget* client, TScene& scene, const TControlEntry& entry) {
+  const bool picture = entry.Kind == ckLabel || entry.Kind == ckStaticText;
+  if (picture && QLatin1String(entry.Name) != QLatin1String("laColors"))
+    return {scene.Add(Caption(entry, client->palette().color(QPalette::WindowText))), nullptr};
+  return {TItem(), MakeTextControl(client, entry)};
+}

@@ -1,0 +1,39 @@
+// What the panels build their parts with: the scene's shapes and captions,
+// and the real controls, placed at the layout's rectangles.
+#pragma once
+
+#include "scene/scene.h"
+#include "tables/layout.h"
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// "shField" and 3 give "shField3".
+QString Numbered(const char* prefix, int number);
+QRect QRectOf(const TRect& rect);
+// Names the widget and gives it the rectangle; an auto-sized one is sized to its text there.
+void Place(QWidget* widget, const QString& name, const TRect& rect);
+// A drawn shape that a screen reader sees as a graphic.
+TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const QColor& brush);
+
+// One entry of TextControls as built: a caption of the scene, or a real control.
+struct TBuiltControl {
+  TItem Caption;              // a label or static text
+  QWidget* Control = nullptr; // an edit box, a button, or the picker's caption
+};
+// Builds the entry: captions into the scene (the picker's caption is a real
+// label, the buddy of the picker), edit boxes and buttons as widgets of the client.
+TBuiltControl BuildControl(QWidget* client, TScene& scene, const TControlEntry& entry);
+
+// The ranges of the indices the rules hand the panels.
+constexpr bool IsSlot(int player) {
+  return player >= 0 && player < MaxPlayers;
+}
+constexpr bool IsField(int field) {
+  return field >= 0 && field < FieldCount;
+}
+constexpr bool IsStep(TTurnStep step) {
+  return static_cast<int>(step) >= 0 && static_cast<int>(step) < TurnStepCount;
+}

@@ -1,0 +1,141 @@
+// The player panel, built from layout.h.
+#include "playerpanel.h"
+
+#include "access/accessible.h"
+#include "access/announcer.h"
+#include "controls.h"
+#include "texts.h"
+#include "widgets/colorbox.h"
+#include "widgets/nameedit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+TPlayerPanel::TPlayerPanel(QWidget* client, TScene& scene, QObject* context, std::function<void(int)> picked)
+    : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {}
+
+void TPlayerPanel::Add(const TControlEntry& entry) {
+  const TBuiltControl built = BuildControl(FClient, FScene, entry);
+  if (QLatin1String(entry.Name) == QLatin1String("laColors"))
+    FPickerCaption = static_cast<QLabel*>(built.Control);
+}
+
+void TPlayerPanel::BuildRows() {
+  for (int i = 0; i < MaxPlayers; ++i) {
+    const int top = PanelRowTop(i);
+    auto* number = new QLineEdit(QString::number(i + 1), FClient);
+    number->setReadOnly(true);
+    number->setFocusPolicy(Qt::ClickFocus);
+    number->setAlignment(Qt::AlignCenter);
+    Place(number, Numbered(PlayerColumn.Prefix, i + 1),
+          {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
+    auto* name = new TNameEdit(FClient);
+    name->setText(QString::fromUtf8(InitialNames[i]));
+    name->setAccessibleName(QString::fromUtf8(WindowText::NameBox).arg(i + 1));
+    Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
+    TSceneItem swatch =
+        Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
+              {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(InitialColors[i]));
+    swatch.Access = iaButton;
+    swatch.Reaction = irPress;
+    swatch.Tag = i;
+    swatch.Visible = i < InitialPlayerCount;
+    FSwatches[i] = FScene.Add(swatch);
+    if (i >= InitialPlayerCount) {
+      number->hide();
+      name->hide();
+    }
+    FNumberBoxes[i] = number;
+    FNameBoxes[i] = name;
+  }
+}
+
+void TPlayerPanel::ChainTabs(QWidget* first, QWidget* next, QWidget* last) {
+  QWidget* previous = first;
+  for (TNameEdit* name : FNameBoxes) {
+    QWidget::setTabOrder(previous, name);
+    previous = name;
+  }
+  QWidget::setTabOrder(previous, next);
+  QWidget::setTabOrder(next, last);
+  FTabNext = next;
+  FTabLast = last;
+}
+
+bool TPlayerPanel::IsSwatch(TItem item) const {
+  return std::find(FSwatches.begin(), FSwatches.end(), item) != FSwatches.end();
+}
+
+void TPlayerPanel::ShowPlayer(int player, bool active, const QString& name, TColor color) {
+  if (!IsSlot(player))
+    return;
+  if (active) {
+    FNameBoxes[player]->setText(name);
+    FScene.SetBrush(FSwatches[player], QColorOf(color));
+    NameSwatch(player, name, color);
+  }
+  FNumberBoxes[player]->setVisible(active);
+  FNameBoxes[player]->setVisible(active);
+  FScene.SetVisible(FSwatches[player], active);
+}
+
+void TPlayerPanel::NameSwatch(int player, const QString& name, TColor color) {
+  FScene.SetAccessibleName(FSwatches[player], SwatchName(name));
+  FScene.SetAccessibleDescription(FSwatches[player], ColorDescription(color));
+}
+
+void TPlayerPanel::SetNameLocked(int player, bool locked) {
+  if (!IsSlot(player))
+    return;
+  FNameBoxes[player]->setReadOnly(locked);
+  FNameBoxes[player]->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void TPlayerPanel::SetNameHighlight(int player, bool on) {
+  if (!IsSlot(player))
+    return;
+  QPalette look = FClient->window()->palette();
+  if (on)
+    look.setColor(QPalette::Base, look.color(QPalette::Highlight));
+  FNameBoxes[player]->setPalette(look);
+  FNameBoxes[player]->setAccessibleDescription(TurnStateText(on));
+}
+
+void TPlayerPanel::SetSwatchColor(int player, TColor color) {
+  if (!IsSlot(player))
+    return;
+  FScene.SetBrush(FSwatches[player], QColorOf(color));
+  FScene.SetAccessibleDescription(FSwatches[player], ColorDescription(color));
+}
+
+void TPlayerPanel::ShowPicker(TColor color) {
+  FPickerCaption->show();
+  TColorBox* picker = MakePicker();
+  picker->show();
+  const QSignalBlocker quiet(picker);
+  picker->setCurrentIndex(TColorBox::IndexOf(color));
+}
+
+void TPlayerPanel::HidePicker() {
+  FPickerCaption->hide();
+  if (FPicker)
+    FPicker->hide();
+}
+
+// The picker is hidden until a player first chooses a colour, and many games
+// never show it: it is made then, and stays.
+TColorBox* TPlayerPanel::MakePicker() {
+  if (FPicker)
+    return FPicker;
+  FPicker = new TColorBox(ColorItemHeight, ShownColorNames(), SpokenColorNames(), FClient);
+  Place(FPicker, QStringLiteral("cobColors"), ColorBoxRect);
+  FPickerCaption->setBuddy(FPicker);
+  QObject::connect(FPicker, &QComboBox::activated, FContext, FPicked);
+  QWidget::setTabOrder(FNameBoxes.back(), FPicker);
+  QWidget::setTabOrder(FPicker, FTabNext);
+  QWidget::setTabOrder(FTabNext, FTabLast);
+  return FPicker;
+}

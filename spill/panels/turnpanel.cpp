@@ -1,0 +1,86 @@
+// The turn panel, built from layout.h.
+#include "turnpanel.h"
+
+#include "access/accessible.h"
+#include "access/announcer.h"
+#include "controls.h"
+#include "look/contrast.h"
+#include "look/diceface.h"
+#include "look/dicepicture.h"
+#include "widgets/colorbox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+void TTurnPanel::Add(const TControlEntry& entry) {
+  const TBuiltControl built = BuildControl(FClient, FScene, entry);
+  if (std::strcmp(entry.Name, "laPlayer") == 0)
+    FRoundCaption = built.Caption;
+  else if (std::strcmp(entry.Name, "btDice") == 0)
+    FDiceButton = static_cast<QPushButton*>(built.Control);
+  else if (std::strcmp(entry.Name, "btStart") == 0)
+    FStartButton = static_cast<QPushButton*>(built.Control);
+  for (int s = 0; s < TurnStepCount; ++s) {
+    if (std::strcmp(entry.Name, StepLabelNames[s]) == 0)
+      FStepCaptions[s] = built.Caption;
+    if (StepBoxNames[s] && std::strcmp(entry.Name, StepBoxNames[s]) == 0) {
+      FStepBoxes[s] = static_cast<QLineEdit*>(built.Control);
+      FStepBoxes[s]->setAccessibleName(FScene.Item(FStepCaptions[s]).Text); // the caption comes first
+    }
+  }
+}
+
+void TTurnPanel::BuildDice() {
+  TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, QColorOf(DiceColor));
+  dice.AccessibleName = DiceName(6); // the start picture shows six
+  FDicePicture = FScene.Add(dice);
+  FScene.SetPicture(StartPicture());
+}
+
+void TTurnPanel::SetRoundCaption(const QString& text) {
+  FScene.SetText(FRoundCaption, text);
+}
+
+void TTurnPanel::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
+  if (!IsStep(step))
+    return;
+  const QPalette& look = FClient->window()->palette();
+  const QColor pen = highlighted ? ShadeWithContrast(look.color(QPalette::Highlight),
+                                                     look.color(QPalette::Window), CaptionMinContrast)
+                                 : look.color(QPalette::WindowText);
+  FScene.SetPen(FStepCaptions[step], pen);
+  FScene.SetFont(FStepCaptions[step], bold ? frBold : frDefault);
+  FScene.SetAccessibleDescription(FStepCaptions[step], StepStateText(highlighted));
+}
+
+bool TTurnPanel::SetStepText(TTurnStep step, const QString& text) {
+  if (!IsStep(step) || !FStepBoxes[step])
+    return false;
+  FStepBoxes[step]->setText(text);
+  FStepBoxes[step]->setCursorPosition(0);
+  FStepBoxes[step]->setAccessibleDescription(SpokenSum(text)); // "19 plus 8" for "19 + 8 = ?"
+  return true;
+}
+
+void TTurnPanel::SetMoveBackVisible(bool visible) {
+  FScene.SetVisible(FStepCaptions[tsMoveBack], visible);
+  FStepBoxes[tsMoveBack]->setVisible(visible);
+}
+
+void TTurnPanel::SetDiceEnabled(bool enabled) {
+  FDiceButton->setEnabled(enabled);
+}
+
+QString TTurnPanel::ShowDiceFace(int face) {
+  const TDiceFace shown = LoadDiceFace(face);
+  FScene.SetPicture(shown.Picture);
+  FScene.SetAccessibleName(FDicePicture, DiceName(face));
+  return shown.Error;
+}
+
+void TTurnPanel::SetStartButton(const QString& caption, bool enabled) {
+  FStartButton->setText(caption);
+  FStartButton->setEnabled(enabled);
+}

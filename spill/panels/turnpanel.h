@@ -1,0 +1,51 @@
+// The turn panel: the round caption, the five steps of a turn with their
+// captions and boxes, the die with its button, and the Start button.
+#pragma once
+
+#include "scene/scene.h"
+#include "tables/layout.h"
+#include "types.h"
+
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+class TTurnPanel {
+public:
+  TTurnPanel(QWidget* client, TScene& scene) : FClient(client), FScene(scene) {}
+
+  // Adds one of the panel's entries of TextControls (captions, boxes, buttons).
+  void Add(const TControlEntry& entry);
+  // Adds the die, showing the start picture; the last item of the scene.
+  void BuildDice();
+
+  QPushButton* DiceButton() const { return FDiceButton; }
+  QPushButton* StartButton() const { return FStartButton; }
+
+  void SetRoundCaption(const QString& text);
+  // A highlighted caption is drawn in the highlight colour, or the nearest
+  // shade of it that reads on the window.
+  void SetStepLook(TTurnStep step, bool highlighted, bool bold);
+  // The step's box shows the text from its start; whether it has a box (tsDice has none).
+  bool SetStepText(TTurnStep step, const QString& text);
+  void SetMoveBackVisible(bool visible);
+  void SetDiceEnabled(bool enabled);
+  // Shows the face's picture, or the drawn face when its file cannot be
+  // read; returns why it could not, or an empty text.
+  QString ShowDiceFace(int face);
+  void SetStartButton(const QString& caption, bool enabled);
+
+private:
+  QWidget* FClient;
+  TScene& FScene;
+  TItem FRoundCaption;
+  std::array<TItem, TurnStepCount> FStepCaptions{};   // by TTurnStep
+  std::array<QLineEdit*, TurnStepCount> FStepBoxes{}; // by TTurnStep; none for tsDice
+  TItem FDicePicture;
+  QPushButton* FDiceButton = nullptr;
+  QPushButton* FStartButton = nullptr;
+};
