@@ -3,7 +3,7 @@
 
 #include "access/announcer.h"
 #include "access/menuaccessible.h"
-#include "iconpixels.h"
+#include "look/programicon.h"
 #include "observers/keyboardguide.h"
 #include "observers/narrator.h"
 #include "panels/boardpanel.h"
@@ -22,30 +22,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImage>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 #include <exception>
-
-namespace {
-
-// The window's icon in the sizes a title bar or task bar draws it, from the
-// pixel tables made at build time: decoding pictures would cost more than the
-// rest of the work after the first frame. The window hands every size to the
-// window system, so it gets the icon only after its first frame; the larger
-// sizes for launchers come from the installed icon theme.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const TIconPixels& table : IconPixels)
-    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(table.Pixels), table.Size,
-                                             table.Size, table.Size * 4, QImage::Format_ARGB32)));
-  return icon;
-}
-
-} // namespace
 
 TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes, QWidget* parent)
     : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
@@ -86,6 +67,8 @@ TfQuib::~TfQuib() {
     child->disconnect(this);
 }
 
+// Set after the first frame is on the screen: the window system gets every
+// size of the icon then, not before the window shows.
 void TfQuib::SetProgramIcon() {
   const QIcon icon = ProgramIcon();
   setWindowIcon(icon);
@@ -135,6 +118,13 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
   SetFocusOrder();
   FMenu->NewGame()->trigger();
   FNarrator->DescribeCells();
+}
+
+// The pawn and the swatch of the slot speak its name; the swatch also its colour.
+void TfQuib::NamePlayer(int player) {
+  const QString name = QString::fromStdString(FGame->PlayerNames()[player]);
+  FBoard->NamePawn(player, name);
+  FPlayers->NameSwatch(player, name, FGame->PlayerColors()[player]);
 }
 
 void TfQuib::ConnectEvents() {
@@ -288,5 +278,13 @@ void TfQuib::mHelpHelpClick() {
 }
 
 void TfQuib::mHelpAboutClick() {
-  Guarded([&] { ShowMessage(WindowText::AboutCaption, WindowText::AboutText, mkInformation); });
+  Guarded([&] {
+    OpenBox(QString::fromUtf8(WindowText::AboutCaption), QString::fromUtf8(WindowText::AboutText),
+            bkInformation);
+  });
+}
+
+void TfQuib::OpenBox(const QString& caption, const QString& text, TBoxKind kind) {
+  ++FBoxesOpened;
+  FBoxes->Open(this, caption, text, kind);
 }

@@ -40,13 +40,6 @@ void TfQuib::ShowPlayers() {
   }
 }
 
-// The pawn and the swatch of the slot speak its name; the swatch also its colour.
-void TfQuib::NamePlayer(int player) {
-  const QString name = Text(FGame->PlayerNames()[player]);
-  FBoard->NamePawn(player, name);
-  FPlayers->NameSwatch(player, name, FGame->PlayerColors()[player]);
-}
-
 void TfQuib::SetNameLocked(int player, bool locked) {
   FPlayers->SetNameLocked(player, locked);
 }
@@ -135,9 +128,4 @@ void TfQuib::SetSwatchColor(int player, TColor color) {
 
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
   OpenBox(Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
-}
-
-void TfQuib::OpenBox(const QString& caption, const QString& text, TBoxKind kind) {
-  ++FBoxesOpened;
-  FBoxes->Open(this, caption, text, kind);
 }
