@@ -104,7 +104,7 @@ void TGame::DiceTick() {
     return;
   ++FDiceTicks;
   if (FDiceTicks <= DiceTickLimit) {
-    FDice = FRandom(6) + 1;
+    FDice = FRandom(DiceFaceCount) + 1;
     FView.ShowDiceFace(FDice);
     return;
   }
