@@ -6,16 +6,20 @@
 
 namespace {
 
-// How many tasks of one board may share the sum s (11..30).
+// How many tasks of one board may share the sum s: the Most of the last band
+// whose FromSum s reaches; a sum below every band takes the first band's.
 int SumQuota(int s) {
-  if (s >= 29)
-    return 1;
-  return s >= 24 ? 3 : 2;
+  int most = SumQuotaBands.front().Most;
+  for (const TQuotaBand& band : SumQuotaBands)
+    if (s >= band.FromSum)
+      most = band.Most;
+  return most;
 }
 
-// The fixed double of fields 1..8: (field + 6) twice, except 15 + 15 on field 4.
+// The fixed double of one of the first DoubleCount task fields.
 TTask DoubleFor(int field) {
-  const int a = field + 6 == 10 ? 15 : field + 6;
+  const int counted = SmallestAddend + field - FirstTaskField;
+  const int a = counted == ExcludedAddend ? SubstituteDouble : counted;
   return {a, a};
 }
 
@@ -54,20 +58,21 @@ void TGame::NewGame() {
 TTask TGame::DrawPair() {
   TTask t;
   do {
-    t.A = FRandom(13) + 7;
-    t.B = FRandom(13) + 7;
-  } while (t.A == t.B || t.A + t.B > 30 || t.A == 10 || t.B == 10);
+    t.A = FRandom(AddendChoices) + SmallestAddend;
+    t.B = FRandom(AddendChoices) + SmallestAddend;
+  } while (t.A == t.B || t.A + t.B > LargestSum || t.A == ExcludedAddend || t.B == ExcludedAddend);
   return t;
 }
 
 void TGame::DealBoard() {
   FTasks.fill(TTask{});
-  std::array<int, 31> perSum{};                 // tasks placed per sum, index = A + B
-  std::array<std::array<bool, 20>, 20> dealt{}; // dealt[A][B] and dealt[B][A] for every dealt task
-  dealt[0][0] = true;                           // field 0 holds (0, 0)
-  for (int i = 1; i < GoalField; ++i) {
+  std::array<int, LargestSum + 1> perSum{}; // tasks placed per sum, index = A + B
+  // dealt[A][B] and dealt[B][A] for every dealt task
+  std::array<std::array<bool, LargestAddend + 1>, LargestAddend + 1> dealt{};
+  dealt[0][0] = true; // START holds (0, 0)
+  for (int i = FirstTaskField; i <= LastTaskField; ++i) {
     for (;;) {
-      const TTask t = i <= 8 ? DoubleFor(i) : DrawPair();
+      const TTask t = i < FirstTaskField + DoubleCount ? DoubleFor(i) : DrawPair();
       const int sum = t.A + t.B;
       if (dealt[t.A][t.B] || perSum[sum] >= SumQuota(sum))
         continue;
@@ -77,9 +82,9 @@ void TGame::DealBoard() {
       break;
     }
   }
-  for (int n = 0; n < 50; ++n) {
-    const int x = FRandom(28) + 1;
-    const int y = FRandom(28) + 1;
+  for (int n = 0; n < ShuffleSwaps; ++n) {
+    const int x = FRandom(TaskFieldCount) + FirstTaskField;
+    const int y = FRandom(TaskFieldCount) + FirstTaskField;
     std::swap(FTasks[x], FTasks[y]);
   }
 }

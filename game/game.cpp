@@ -27,18 +27,28 @@ std::function<int(int)> ClockSeededRandom() {
   };
 }
 
-// What a wrong new strike costs, by mistake rule; Back 0 means the distance rolled.
+// How a penalty sends the pawn back: by its own Fields, or by the distance
+// rolled, to the field before the roll.
+enum TPenaltyKind { pkBackFixed, pkBackRolled };
+
+// What a wrong new strike costs, by mistake rule; never below START.
 struct TPenalty {
-  int Back;
+  TPenaltyKind Kind;
+  int Fields = 0; // pkBackFixed only
   const char* Text;
 };
 constexpr auto Penalties = std::to_array<TPenalty>({
-    {2, RuleText::BackTwo},        // mrBackTwo
-    {3, RuleText::BackThree},      // mrBackThree
-    {0, RuleText::BackToPrevious}, // mrBackToPrevious
+    {.Kind = pkBackFixed, .Fields = 2, .Text = RuleText::BackTwo},   // mrBackTwo
+    {.Kind = pkBackFixed, .Fields = 3, .Text = RuleText::BackThree}, // mrBackThree
+    {.Kind = pkBackRolled, .Text = RuleText::BackToPrevious},        // mrBackToPrevious
 });
 static_assert(Penalties.size() == MistakeRuleCount,
               "Penalties (game/game.cpp) needs an entry for each mistake rule");
+
+// How many fields the penalty sends the pawn back after a roll of `dice`.
+int BackBy(const TPenalty& penalty, int dice) {
+  return penalty.Kind == pkBackRolled ? dice : penalty.Fields;
+}
 
 std::string MoveText(int dice) {
   return std::to_string(dice) + (dice == 1 ? RuleText::OneField : RuleText::Fields);
@@ -104,7 +114,7 @@ void TGame::DiceTick() {
     return;
   ++FDiceTicks;
   if (FDiceTicks <= DiceTickLimit) {
-    FDice = FRandom(6) + 1;
+    FDice = FRandom(DiceFaceCount) + 1;
     FView.ShowDiceFace(FDice);
     return;
   }
@@ -190,7 +200,7 @@ void TGame::StrikeNew(int cell, bool correct) {
     FView.SetMoveBackVisible(true);
     FView.SetStepLook(tsMoveBack, true, false);
     const TPenalty& penalty = Penalties[FMistakeRule];
-    field = std::max(StartField, field - (penalty.Back ? penalty.Back : FDice));
+    field = std::max(StartField, field - BackBy(penalty, FDice));
     FView.SetStepText(tsMoveBack, penalty.Text);
   }
   FPositions[p] = field;

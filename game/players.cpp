@@ -4,7 +4,7 @@
 #include "texts.h"
 
 void TGame::SetPlayerCount(int n) {
-  if (n < 1 || n > MaxPlayers)
+  if (n < MinPlayers || n > MaxPlayers)
     return;
   FPlayerCount = n;
   FView.ShowPlayers();

@@ -37,6 +37,36 @@ constexpr int MaxPlayers = 4;
 constexpr int SumCellCount = 42;
 constexpr int MarkCapacity = 168;
 constexpr int DiceTickLimit = 10;
+constexpr int MinPlayers = 1;    // the fewest players a game takes
+constexpr int DiceFaceCount = 6; // a roll is 1 to DiceFaceCount
+
+// The deal: every field between START and ZIEL holds a task.
+constexpr int FirstTaskField = StartField + 1;                     // the first field with a task
+constexpr int LastTaskField = GoalField - 1;                       // the last field with a task
+constexpr int TaskFieldCount = LastTaskField - FirstTaskField + 1; // the fields the shuffle exchanges
+constexpr int SmallestAddend = 7;                                  // no number of a task is smaller
+constexpr int LargestAddend = 19;                                  // no number of a task is larger
+constexpr int AddendChoices = LargestAddend - SmallestAddend + 1;  // the numbers one draw chooses from
+constexpr int ExcludedAddend = 10;                                 // never a number of a task
+constexpr int LargestSum = 30;                                     // no task adds up to more
+// Before the shuffle the first DoubleCount task fields hold the doubles A + A,
+// A counting up from SmallestAddend with SubstituteDouble in place of
+// ExcludedAddend; the other task fields hold drawn pairs.
+constexpr int DoubleCount = 8;       // the fixed doubles of every board
+constexpr int SubstituteDouble = 15; // A of the double dealt instead of ExcludedAddend twice
+constexpr int ShuffleSwaps = 50;     // exchanges of two random task fields after the deal
+
+static_assert(SmallestAddend + DoubleCount - 1 <= LargestAddend && SubstituteDouble <= LargestAddend &&
+                  2 * SubstituteDouble <= LargestSum && 2 * (SmallestAddend + DoubleCount - 1) <= LargestSum,
+              "the doubles (game/types.h) must stay within LargestAddend and LargestSum");
+
+// How many tasks of one board may share a sum, the doubles included: from a
+// band's FromSum up to the next band's, at most Most.
+struct TQuotaBand {
+  int FromSum;
+  int Most;
+};
+constexpr auto SumQuotaBands = std::to_array<TQuotaBand>({{11, 2}, {24, 3}, {29, 1}});
 
 // Value of each result cell; cell index = 7 * row + column (6 rows, 7 columns).
 constexpr std::array<int, SumCellCount> SumCellValues = {

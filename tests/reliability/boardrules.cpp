@@ -33,12 +33,14 @@ std::string Show(int field, const TTask& t) {
 }
 
 bool InRange(int n) {
-  return n >= 7 && n <= 19 && n != 10;
+  return n >= SmallestAddend && n <= LargestAddend && n != ExcludedAddend;
 }
 
 std::string TaskFault(int field, const TTask& t) {
-  if (!InRange(t.A) || !InRange(t.B) || t.A + t.B > 30)
-    return Show(field, t) + ": a number outside 7..19, a 10 or a sum above 30";
+  if (!InRange(t.A) || !InRange(t.B) || t.A + t.B > LargestSum)
+    return Show(field, t) + ": a number outside " + std::to_string(SmallestAddend) + ".." +
+           std::to_string(LargestAddend) + ", a " + std::to_string(ExcludedAddend) + " or a sum above " +
+           std::to_string(LargestSum);
   if (t.A == t.B && std::find(Doubles.begin(), Doubles.end(), t.A) == Doubles.end())
     return Show(field, t) + ": a double that is not dealt";
   return {};
@@ -50,9 +52,9 @@ std::string BoardFault(const TBoard& tasks) {
   for (int f : {StartField, GoalField})
     if (tasks[f].A != 0 || tasks[f].B != 0)
       return Show(f, tasks[f]) + " instead of 0 + 0";
-  std::array<int, 31> perSum{};
-  std::array<int, 20> perDouble{};
-  for (int f = StartField + 1; f < GoalField; ++f) {
+  std::array<int, LargestSum + 1> perSum{};
+  std::array<int, LargestAddend + 1> perDouble{};
+  for (int f = FirstTaskField; f <= LastTaskField; ++f) {
     const TTask& t = tasks[f];
     if (std::string fault = TaskFault(f, t); !fault.empty())
       return fault;
@@ -60,7 +62,7 @@ std::string BoardFault(const TBoard& tasks) {
       ++perDouble[t.A];
     if (++perSum[t.A + t.B] > MostWithSum(t.A + t.B))
       return Show(f, t) + ": too many tasks with the sum " + std::to_string(t.A + t.B);
-    for (int g = StartField + 1; g < f; ++g)
+    for (int g = FirstTaskField; g < f; ++g)
       if ((tasks[g].A == t.A && tasks[g].B == t.B) || (tasks[g].A == t.B && tasks[g].B == t.A))
         return Show(f, t) + ", the same pair as field " + std::to_string(g);
   }

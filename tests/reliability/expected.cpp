@@ -106,7 +106,7 @@ TExpected Settings(const TOp& op, const TState& s) {
   const bool slot = op.Arg >= 0 && op.Arg < MaxPlayers;
   switch (op.Kind) {
   case TOpKind::PlayerCount:
-    if (op.Arg < 1 || op.Arg > MaxPlayers)
+    if (op.Arg < MinPlayers || op.Arg > MaxPlayers)
       return Idle(s);
     t.PlayerCount = op.Arg;
     e.Calls = 1;

@@ -60,7 +60,7 @@ std::string PawnFault(const TGame& g, TDriving driving) {
 }
 
 std::string CounterFault(const TGame& g, TDriving driving) {
-  if (!Within(g.PlayerCount(), 1, MaxPlayers))
+  if (!Within(g.PlayerCount(), MinPlayers, MaxPlayers))
     return "PlayerCount " + Num(g.PlayerCount());
   // The setup phase keeps the last game's CurrentPlayer; the first Start resets it.
   const bool windowGame = driving == TDriving::Window && g.Phase() != tpSetup;
@@ -73,7 +73,7 @@ std::string CounterFault(const TGame& g, TDriving driving) {
   if (p != tpSetup && g.Round() < 1)
     return "Round " + Num(g.Round()) + " during a game";
   const bool rolled = p == tpAwaitAnswer || p == tpTurnDone || p == tpGameOver;
-  if (!Within(g.Dice(), rolled ? 1 : 0, 6))
+  if (!Within(g.Dice(), rolled ? 1 : 0, DiceFaceCount))
     return "Dice " + Num(g.Dice()) + " in phase " + Num(p);
   if (p == tpRolling && !Within(g.DiceTicks(), 0, DiceTickLimit))
     return "DiceTicks " + Num(g.DiceTicks()) + " while rolling";

@@ -136,7 +136,7 @@ std::string THarness::Apply(const TOp& raw) {
 std::string THarness::CheckOutcome(const TOp& op, const TSnapshot& before, long calls, std::size_t boxes) {
   TExpected want = Expect(op, before);
   TSnapshot after = TSnapshot::Of(FGame);
-  if (want.DrawsDice && (after.Dice < 1 || after.Dice > 6))
+  if (want.DrawsDice && (after.Dice < 1 || after.Dice > DiceFaceCount))
     return "a face " + std::to_string(after.Dice) + " drawn";
   if (want.DrawsDice)
     want.State.Dice = after.Dice;

@@ -108,7 +108,7 @@ void TMirrorView::SetDiceEnabled(bool enabled) {
 
 void TMirrorView::ShowDiceFace(int face) {
   ++Calls;
-  if (Check(face >= 1 && face <= 6, "ShowDiceFace(" + std::to_string(face) + ")"))
+  if (Check(face >= 1 && face <= DiceFaceCount, "ShowDiceFace(" + std::to_string(face) + ")"))
     DiceFace = face;
 }
 
