@@ -104,7 +104,7 @@ private:
   void SetProgramIcon();
   void BuildKeyboard();
   bool KeyboardPlay() const;
-  void SceneKeyPressed(int item);
+  void SceneKeyPressed(TItem item);
   void PickerActivated(int index);
   void FollowGame(TTurnPhase before);
   void FocusGrid();
@@ -140,8 +140,8 @@ private:
   std::array<QAction*, MistakeRuleCount> MistakeItems{}; // by TMistakeRule
   std::array<QAction*, ArrivalRuleCount> ArrivalItems{}; // by TArrivalRule
 
-  TItem laPlayer = -1;
-  TItem imDice = -1;
+  TItem laPlayer{};
+  TItem imDice{};
   QLabel* laColors = nullptr;
   TColorBox* cobColors = nullptr; // made when it is first shown
   QPushButton* btDice = nullptr;

@@ -22,7 +22,7 @@ bool TfQuib::KeyboardPlay() const {
 
 // Space on a swatch opened the picker: its list takes the focus, so that the
 // arrow keys go through the colours without choosing one.
-void TfQuib::SceneKeyPressed(int item) {
+void TfQuib::SceneKeyPressed(TItem item) {
   const bool swatch = std::find(ColorShapes.begin(), ColorShapes.end(), item) != ColorShapes.end();
   if (!swatch || !cobColors || !cobColors->isVisible())
     return;
