@@ -83,24 +83,25 @@ TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
   FRuns.emplace_back();
   FFormerRuns.emplace_back();
-  Fit(Count() - 1);
-  return Count() - 1;
+  const TItem added(Count() - 1);
+  Fit(added);
+  return added;
 }
 
 TItem TScene::Find(const QString& name) const {
-  for (TItem i = 0; i < Count(); ++i)
+  for (int i = 0; i < Count(); ++i)
     if (FItems[i].Name == name)
-      return i;
-  return -1;
+      return TItem(i);
+  return {};
 }
 
 TItem TScene::ReactingAt(const QPoint& point) const {
-  for (TItem i = Count() - 1; i >= 0; --i) {
+  for (int i = Count() - 1; i >= 0; --i) {
     const TSceneItem& item = FItems[i];
     if (item.Visible && item.Rect.contains(point))
-      return item.Reaction == irNone ? -1 : i;
+      return item.Reaction == irNone ? TItem() : TItem(i);
   }
-  return -1;
+  return {};
 }
 
 QFont TScene::FontOf(TFontRole role) const {
@@ -128,7 +129,8 @@ std::shared_ptr<const TTextRun> TScene::RunFor(TFontRole role, const QString& te
 
 // An auto-sized text takes the size its text needs in its font, which shapes
 // it at once; any other text is shaped when it is first drawn or prepared.
-void TScene::Fit(TItem index) {
+void TScene::Fit(TItem fitted) {
+  const int index = fitted.Index();
   TSceneItem& item = FItems[index];
   std::shared_ptr<const TTextRun> former = std::move(FRuns[index]);
   FRuns[index] = nullptr;
@@ -145,30 +147,31 @@ void TScene::Fit(TItem index) {
         metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
     return;
   }
-  Shape(index);
+  Shape(fitted);
   item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
 }
 
-void TScene::Shape(TItem index) {
+void TScene::Shape(TItem shaped) {
+  const int index = shaped.Index();
   const TSceneItem& item = FItems[index];
   if (item.Kind == ikText && !item.Text.isEmpty() && !FRuns[index])
     FRuns[index] = RunFor(item.Font, item.Text);
 }
 
 void TScene::Prepare() {
-  for (TItem i = 0; i < Count(); ++i)
-    Shape(i);
+  for (int i = 0; i < Count(); ++i)
+    Shape(TItem(i));
 }
 
 TSceneItem& TScene::Change(TItem item) {
-  TSceneItem& entry = FItems.at(item);
+  TSceneItem& entry = FItems.at(item.Index());
   if (entry.Visible)
     update(entry.Rect);
   return entry;
 }
 
 void TScene::Move(TItem item, const QPoint& topLeft) {
-  if (FItems.at(item).Rect.topLeft() == topLeft)
+  if (FItems.at(item.Index()).Rect.topLeft() == topLeft)
     return;
   TSceneItem& entry = Change(item);
   entry.Rect.moveTopLeft(topLeft);
@@ -177,26 +180,26 @@ void TScene::Move(TItem item, const QPoint& topLeft) {
 }
 
 void TScene::SetPen(TItem item, const QColor& color) {
-  if (FItems.at(item).Pen != color)
+  if (FItems.at(item.Index()).Pen != color)
     Change(item).Pen = color;
 }
 
 void TScene::SetBrush(TItem item, const QColor& color) {
-  if (FItems.at(item).Brush != color)
+  if (FItems.at(item.Index()).Brush != color)
     Change(item).Brush = color;
 }
 
 void TScene::SetText(TItem item, const QString& text) {
-  if (FItems.at(item).Text == text)
+  if (FItems.at(item.Index()).Text == text)
     return;
   Change(item).Text = text;
   Refit(item);
-  if (FItems[item].AccessibleName.isEmpty())
+  if (FItems[item.Index()].AccessibleName.isEmpty())
     emit itemChanged(item, icName);
 }
 
 void TScene::SetFont(TItem item, TFontRole font) {
-  if (FItems.at(item).Font == font)
+  if (FItems.at(item.Index()).Font == font)
     return;
   Change(item).Font = font;
   Refit(item);
@@ -206,12 +209,12 @@ void TScene::SetFont(TItem item, TFontRole font) {
 // rectangle repainted.
 void TScene::Refit(TItem item) {
   Fit(item);
-  if (FItems[item].Visible)
-    update(FItems[item].Rect);
+  if (FItems[item.Index()].Visible)
+    update(FItems[item.Index()].Rect);
 }
 
 void TScene::SetVisible(TItem item, bool visible) {
-  TSceneItem& entry = FItems.at(item);
+  TSceneItem& entry = FItems.at(item.Index());
   if (entry.Visible == visible)
     return;
   entry.Visible = visible;
@@ -220,16 +223,16 @@ void TScene::SetVisible(TItem item, bool visible) {
 }
 
 void TScene::SetAccessibleName(TItem item, const QString& name) {
-  if (FItems.at(item).AccessibleName == name)
+  if (FItems.at(item.Index()).AccessibleName == name)
     return;
-  FItems[item].AccessibleName = name;
+  FItems[item.Index()].AccessibleName = name;
   emit itemChanged(item, icName);
 }
 
 void TScene::SetAccessibleDescription(TItem item, const QString& description) {
-  if (FItems.at(item).AccessibleDescription == description)
+  if (FItems.at(item.Index()).AccessibleDescription == description)
     return;
-  FItems[item].AccessibleDescription = description;
+  FItems[item.Index()].AccessibleDescription = description;
   emit itemChanged(item, icDescription);
 }
 
@@ -241,7 +244,7 @@ void TScene::SetPicture(const QImage& picture) {
 }
 
 void TScene::React(TItem item) {
-  const TSceneItem& entry = FItems.at(item);
+  const TSceneItem& entry = FItems.at(item.Index());
   if (entry.Reaction == irClick)
     emit clicked(entry.Tag);
   else if (entry.Reaction == irPress)
@@ -250,7 +253,8 @@ void TScene::React(TItem item) {
 
 // Each item is drawn as a control of its own would draw itself: clipped to its
 // rectangle, from a fresh pen and brush.
-void TScene::Draw(QPainter& painter, TItem index) const {
+void TScene::Draw(QPainter& painter, TItem drawn) const {
+  const int index = drawn.Index();
   const TSceneItem& item = FItems[index];
   switch (item.Kind) {
   case ikRectangle:
@@ -276,8 +280,8 @@ void TScene::Draw(QPainter& painter, TItem index) const {
   } else if (const TTextRun* run = FRuns[index].get()) {
     // On pixels one to one, a text alone on the window's ground is copied as
     // drawn before: the step captions go bold and back on every turn.
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate && OnGround(index)) {
-      painter.drawPixmap(item.Rect.topLeft(), TextPicture(index));
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate && OnGround(drawn)) {
+      painter.drawPixmap(item.Rect.topLeft(), TextPicture(drawn));
       return;
     }
     painter.setPen(QPen(item.Pen, 1));
@@ -287,9 +291,9 @@ void TScene::Draw(QPainter& painter, TItem index) const {
 
 // Whether no other shown item lies under or over the item's rectangle.
 bool TScene::OnGround(TItem item) const {
-  const QRect& rect = FItems[item].Rect;
-  for (TItem i = 0; i < Count(); ++i)
-    if (i != item && FItems[i].Visible && FItems[i].Rect.intersects(rect))
+  const QRect& rect = FItems[item.Index()].Rect;
+  for (int i = 0; i < Count(); ++i)
+    if (i != item.Index() && FItems[i].Visible && FItems[i].Rect.intersects(rect))
       return false;
   return true;
 }
@@ -297,10 +301,11 @@ bool TScene::OnGround(TItem item) const {
 // The text item drawn on the window's colour, as painting it there draws it.
 const QPixmap& TScene::TextPicture(TItem item) const {
   constexpr std::size_t Kept = 32; // every caption in both its looks, and a few round captions
-  const TSceneItem& entry = FItems[item];
+  const int index = item.Index();
+  const TSceneItem& entry = FItems[index];
   const QColor ground = palette().color(QPalette::Window);
   for (const TTextPicture& made : FTextPictures)
-    if (made.Run == FRuns[item] && made.Pen == entry.Pen && made.Ground == ground &&
+    if (made.Run == FRuns[index] && made.Pen == entry.Pen && made.Ground == ground &&
         made.Size == entry.Rect.size() && made.Centred == entry.Centred)
       return made.Pixmap;
   if (FTextPictures.size() >= Kept)
@@ -309,9 +314,9 @@ const QPixmap& TScene::TextPicture(TItem item) const {
   pixmap.fill(ground);
   QPainter painter(&pixmap);
   painter.setPen(QPen(entry.Pen, 1));
-  FRuns[item]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(entry.Rect.size())), entry.Centred);
+  FRuns[index]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(entry.Rect.size())), entry.Centred);
   painter.end();
-  FTextPictures.push_back({FRuns[item], entry.Pen, ground, entry.Rect.size(), entry.Centred, pixmap});
+  FTextPictures.push_back({FRuns[index], entry.Pen, ground, entry.Rect.size(), entry.Centred, pixmap});
   return FTextPictures.back().Pixmap;
 }
 
@@ -329,10 +334,10 @@ const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
-  for (TItem i = 0; i < Count(); ++i)
+  for (int i = 0; i < Count(); ++i)
     if (FItems[i].Visible && dirty.intersects(FItems[i].Rect)) {
-      Shape(i);
-      Draw(painter, i);
+      Shape(TItem(i));
+      Draw(painter, TItem(i));
     }
   PaintFocus(painter, dirty);
   emit painted();
@@ -352,10 +357,10 @@ void TScene::changeEvent(QEvent* event) {
   if (event->type() != QEvent::FontChange)
     return;
   FRunsByText.clear();
-  for (TItem i = 0; i < Count(); ++i) {
+  for (int i = 0; i < Count(); ++i) {
     FRuns[i] = nullptr;
     FFormerRuns[i] = nullptr;
-    Fit(i);
+    Fit(TItem(i));
   }
   update();
 }
@@ -363,10 +368,10 @@ void TScene::changeEvent(QEvent* event) {
 void TScene::mousePressEvent(QMouseEvent* event) {
   event->accept();
   const TItem item = ReactingAt(event->position().toPoint());
-  FPressed = -1;
-  if (item < 0)
+  FPressed = {};
+  if (!item.Valid())
     return;
-  if (FItems[item].Reaction == irPress)
+  if (FItems[item.Index()].Reaction == irPress)
     React(item);
   else if (event->button() == Qt::LeftButton)
     FPressed = item;
@@ -374,10 +379,10 @@ void TScene::mousePressEvent(QMouseEvent* event) {
 
 void TScene::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton || FPressed < 0)
+  if (event->button() != Qt::LeftButton || !FPressed.Valid())
     return;
   const TItem item = FPressed;
-  FPressed = -1;
-  if (FItems[item].Visible && FItems[item].Rect.contains(event->position().toPoint()))
+  FPressed = {};
+  if (FItems[item.Index()].Visible && FItems[item.Index()].Rect.contains(event->position().toPoint()))
     React(item);
 }

@@ -9,12 +9,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMetaType>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <compare>
 #include <map>
 #include <memory>
 #include <utility>
@@ -49,8 +51,22 @@ struct TSceneItem {
   int Tag = 0; // index reported by clicked() and pressed()
 };
 
-// An item of the scene: its index in the table, counted from 0 in paint order.
-using TItem = int;
+// An item of the scene: its place in the table, counted from 0 in paint
+// order. A type of its own, so that a handle is never taken for a count, an
+// index or a tag; a default one stands for no item.
+class TItem {
+public:
+  constexpr TItem() = default;
+  constexpr explicit TItem(int index) : FIndex(index) {}
+  constexpr int Index() const { return FIndex; }
+  constexpr bool Valid() const { return FIndex >= 0; }
+  friend constexpr bool operator==(TItem, TItem) = default;
+  friend constexpr auto operator<=>(TItem, TItem) = default;
+
+private:
+  int FIndex = -1;
+};
+Q_DECLARE_METATYPE(TItem)
 
 // What changed of an item, as the scene tells its observers.
 enum TItemChange { icShown, icHidden, icName, icDescription, icFocus };
@@ -63,10 +79,10 @@ public:
   // Appends an item over all earlier ones; only while the window is built.
   TItem Add(const TSceneItem& item);
   int Count() const { return static_cast<int>(FItems.size()); }
-  const TSceneItem& Item(TItem item) const { return FItems.at(item); }
-  // The item standing for the named control, or -1.
+  const TSceneItem& Item(TItem item) const { return FItems.at(item.Index()); }
+  // The item standing for the named control, or none.
   TItem Find(const QString& name) const;
-  // The topmost visible item with a reaction at the point, or -1.
+  // The topmost visible item with a reaction at the point, or none.
   TItem ReactingAt(const QPoint& point) const;
 
   // Each change repaints the item's old and new rectangles only when it changes anything.
@@ -89,7 +105,7 @@ public:
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
-  // The item the keyboard is on while the scene has the focus (-1: none); it
+  // The item the keyboard is on while the scene has the focus, if any; it
   // is drawn with a focus mark then. Setting it tells the observers (icFocus).
   TItem Focused() const { return FFocused; }
   void SetFocused(TItem item);
@@ -100,7 +116,7 @@ signals:
   // The scene has been drawn; a queued receiver runs after the frame is on screen.
   void painted();
   // A perceived property of an item changed: its visibility, name or description.
-  void itemChanged(int item, TItemChange change);
+  void itemChanged(TItem item, TItemChange change);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -153,7 +169,7 @@ private:
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
   QImage FPicture;
-  TItem FPressed = -1;
-  TItem FFocused = -1;
+  TItem FPressed;
+  TItem FFocused;
   bool FFocusNoticed = false; // a notice of the focused item is on its way
 };

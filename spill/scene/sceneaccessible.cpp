@@ -109,20 +109,22 @@ public:
 
   int childCount() const override {
     int count = 0;
-    for (TItem i = 0; i < Scene()->Count(); ++i)
-      count += Perceived(Scene()->Item(i));
+    for (int i = 0; i < Scene()->Count(); ++i)
+      count += Perceived(Scene()->Item(TItem(i)));
     return count;
   }
   QAccessibleInterface* child(int index) const override {
-    for (TItem i = 0; i < Scene()->Count(); ++i)
-      if (Perceived(Scene()->Item(i)) && index-- == 0)
-        return ItemInterface(i);
+    for (int i = 0; i < Scene()->Count(); ++i) {
+      const TItem item(i);
+      if (Perceived(Scene()->Item(item)) && index-- == 0)
+        return ItemInterface(item);
+    }
     return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     int index = 0;
-    for (TItem i = 0; i < Scene()->Count(); ++i) {
-      if (!Perceived(Scene()->Item(i)))
+    for (int i = 0; i < Scene()->Count(); ++i) {
+      if (!Perceived(Scene()->Item(TItem(i))))
         continue;
       if (FIds[i] && QAccessible::accessibleInterface(FIds[i]) == child)
         return index;
@@ -132,19 +134,21 @@ public:
   }
   QAccessibleInterface* focusChild() const override {
     const TItem focused = Scene()->Focused();
-    return Scene()->hasFocus() && focused >= 0 ? ItemInterface(focused) : nullptr;
+    return Scene()->hasFocus() && focused.Valid() ? ItemInterface(focused) : nullptr;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint at = Scene()->mapFromGlobal(QPoint(x, y));
-    for (TItem i = Scene()->Count() - 1; i >= 0; --i)
-      if (Perceived(Scene()->Item(i)) && Scene()->Item(i).Rect.contains(at))
-        return ItemInterface(i);
+    for (int i = Scene()->Count() - 1; i >= 0; --i) {
+      const TItem item(i);
+      if (Perceived(Scene()->Item(item)) && Scene()->Item(item).Rect.contains(at))
+        return ItemInterface(item);
+    }
     return nullptr;
   }
 
   // The interface of any item, perceived or not; made at the first query.
   QAccessibleInterface* ItemInterface(TItem item) const {
-    QAccessible::Id& id = FIds.at(static_cast<std::size_t>(item));
+    QAccessible::Id& id = FIds.at(static_cast<std::size_t>(item.Index()));
     if (!id)
       id = QAccessible::registerAccessibleInterface(new TItemAccessible(Scene(), item));
     return QAccessible::accessibleInterface(id);
@@ -200,7 +204,7 @@ void NotifyItem(TScene& scene, TItem item, TItemChange change) {
 
 void WatchScene(TScene& scene) {
   QObject::connect(&scene, &TScene::itemChanged, &scene,
-                   [&scene](int item, TItemChange change) { NotifyItem(scene, item, change); });
+                   [&scene](TItem item, TItemChange change) { NotifyItem(scene, item, change); });
 }
 
 QAccessibleInterface* ItemAccessible(TScene& scene, TItem item) {

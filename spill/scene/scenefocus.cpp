@@ -26,19 +26,22 @@ void DrawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette
 } // namespace
 
 void TScene::PaintFocus(QPainter& painter, const QRegion& dirty) const {
-  if (hasFocus() && FFocused >= 0 && FItems[FFocused].Visible && dirty.intersects(FItems[FFocused].Rect))
-    DrawFocusMark(painter, FItems[FFocused].Rect, palette());
+  if (!hasFocus() || !FFocused.Valid())
+    return;
+  const TSceneItem& focused = FItems[FFocused.Index()];
+  if (focused.Visible && dirty.intersects(focused.Rect))
+    DrawFocusMark(painter, focused.Rect, palette());
 }
 
 void TScene::SetFocused(TItem item) {
   if (item == FFocused)
     return;
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
+  if (FFocused.Valid())
+    update(FItems[FFocused.Index()].Rect);
   FFocused = item;
-  if (item < 0)
+  if (!item.Valid())
     return;
-  update(FItems.at(item).Rect);
+  update(FItems.at(item.Index()).Rect);
   NoticeFocus();
 }
 
@@ -52,7 +55,7 @@ void TScene::NoticeFocus() {
       this,
       [this] {
         FFocusNoticed = false;
-        if (hasFocus() && FFocused >= 0)
+        if (hasFocus() && FFocused.Valid())
           emit itemChanged(FFocused, icFocus);
       },
       Qt::QueuedConnection);
@@ -60,12 +63,12 @@ void TScene::NoticeFocus() {
 
 // Only the focused item shows the change of focus.
 void TScene::focusInEvent(QFocusEvent*) {
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
+  if (FFocused.Valid())
+    update(FItems[FFocused.Index()].Rect);
   NoticeFocus();
 }
 
 void TScene::focusOutEvent(QFocusEvent*) {
-  if (FFocused >= 0)
-    update(FItems[FFocused].Rect);
+  if (FFocused.Valid())
+    update(FItems[FFocused.Index()].Rect);
 }

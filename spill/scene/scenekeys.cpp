@@ -27,17 +27,19 @@ void TSceneKeys::SetEnabled(bool enabled) {
 }
 
 bool TSceneKeys::IsStop(TItem item) const {
-  if (item < 0 || item >= FScene.Count())
+  if (!item.Valid() || item.Index() >= FScene.Count())
     return false;
   const TSceneItem& entry = FScene.Item(item);
   return entry.Visible && entry.Reaction != irNone;
 }
 
 TItem TSceneKeys::First(TItemReaction group) const {
-  for (TItem i = 0; i < FScene.Count(); ++i)
-    if (IsStop(i) && FScene.Item(i).Reaction == group)
-      return i;
-  return -1;
+  for (int i = 0; i < FScene.Count(); ++i) {
+    const TItem item(i);
+    if (IsStop(item) && FScene.Item(item).Reaction == group)
+      return item;
+  }
+  return {};
 }
 
 TItem TSceneKeys::Remembered(TItemReaction group) const {
@@ -59,9 +61,11 @@ void TSceneKeys::FocusItem(TItem item) {
 // The groups in the order of their first items: the swatches, then the cells.
 std::vector<TItemReaction> TSceneKeys::Groups() const {
   std::vector<TItemReaction> groups;
-  for (TItem i = 0; i < FScene.Count(); ++i)
-    if (IsStop(i) && std::find(groups.begin(), groups.end(), FScene.Item(i).Reaction) == groups.end())
-      groups.push_back(FScene.Item(i).Reaction);
+  for (int i = 0; i < FScene.Count(); ++i) {
+    const TItem item(i);
+    if (IsStop(item) && std::find(groups.begin(), groups.end(), FScene.Item(item).Reaction) == groups.end())
+      groups.push_back(FScene.Item(item).Reaction);
+  }
   return groups;
 }
 
@@ -85,20 +89,21 @@ void TSceneKeys::Arrow(int dx, int dy) {
   if (!IsStop(from))
     return;
   const QPoint origin = FScene.Item(from).Rect.center();
-  TItem best = -1;
+  TItem best;
   int bestDistance = std::numeric_limits<int>::max();
-  for (TItem i = 0; i < FScene.Count(); ++i) {
-    if (i == from || !IsStop(i) || FScene.Item(i).Reaction != FScene.Item(from).Reaction)
+  for (int i = 0; i < FScene.Count(); ++i) {
+    const TItem item(i);
+    if (item == from || !IsStop(item) || FScene.Item(item).Reaction != FScene.Item(from).Reaction)
       continue;
-    const QPoint d = FScene.Item(i).Rect.center() - origin;
+    const QPoint d = FScene.Item(item).Rect.center() - origin;
     const bool aligned = dx ? d.y() == 0 && d.x() * dx > 0 : d.x() == 0 && d.y() * dy > 0;
     const int distance = std::abs(d.x()) + std::abs(d.y());
     if (aligned && distance < bestDistance) {
-      best = i;
+      best = item;
       bestDistance = distance;
     }
   }
-  if (best >= 0)
+  if (best.Valid())
     FocusItem(best);
 }
 

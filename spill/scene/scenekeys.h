@@ -32,7 +32,7 @@ public:
 
 signals:
   // The item was pressed with Space or Enter; its reaction has run.
-  void keyPressed(int item);
+  void keyPressed(TItem item);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,5 +48,5 @@ private:
 
   TScene& FScene;
   bool FEnabled = false;
-  std::array<TItem, 3> FLast{-1, -1, -1}; // by TItemReaction: where the keyboard was last
+  std::array<TItem, 3> FLast{}; // by TItemReaction: where the keyboard was last
 };

@@ -279,7 +279,7 @@ void TBadInputTest::oddNamesShowWithoutHarm() {
   auto* scene = window->findChild<TScene*>();
   QVERIFY(box && scene);
   const TItem round = scene->Find(QStringLiteral("laPlayer"));
-  QVERIFY(round >= 0);
+  QVERIFY(round.Valid());
   box->setText(name);
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(window->Game().PlayerNames()[0], name.toStdString());

@@ -31,7 +31,7 @@ template <std::size_t N> void Fill(const TScene& scene, std::array<TItem, N>& it
   for (std::size_t i = 0; i < N; ++i) {
     const QString name = QString::fromLatin1(prefix) + QString::number(i + 1);
     items[i] = scene.Find(name);
-    if (items[i] < 0)
+    if (!items[i].Valid())
       qFatal("the window draws no %s", qPrintable(name));
   }
 }
@@ -59,7 +59,7 @@ TWindowProbe::TWindowProbe(TfQuib& window)
   Fill(*Scene, TaskTexts, "TaskText");
   Fill(*Scene, Cells, "stSum");
   RoundCaption = Scene->Find(QStringLiteral("laPlayer"));
-  if (RoundCaption < 0)
+  if (!RoundCaption.Valid())
     qFatal("the window draws no laPlayer");
   Fill(&window, Names, "edName");
   Fill(&window, PlayerItems, "mOptionsPlayers");

@@ -39,7 +39,7 @@ public:
   QPushButton* Start;
   QPushButton* Dice;
   QTimer* Timer;
-  TItem RoundCaption = -1;
+  TItem RoundCaption;
   // The colour picker, or null before the window first shows it.
   QComboBox* Picker() const;
 

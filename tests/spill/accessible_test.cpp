@@ -19,7 +19,7 @@ class TAccessibleTest : public QObject, TScriptedWindow {
     if (QWidget* widget = Find<QWidget>(*Window, name))
       return QAccessible::queryAccessibleInterface(widget);
     const TItem item = SceneOf(*Window)->Find(name);
-    return item < 0 ? nullptr : ItemAccessible(*SceneOf(*Window), item);
+    return item.Valid() ? ItemAccessible(*SceneOf(*Window), item) : nullptr;
   }
   QString Spoken(const QString& name, QAccessible::Text part = QAccessible::Name) {
     QAccessibleInterface* reader = Reader(name);
@@ -183,8 +183,8 @@ private slots:
     QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&scene);
     QVERIFY(own);
     int perceived = 0;
-    for (TItem i = 0; i < scene.Count(); ++i) {
-      const TSceneItem& item = scene.Item(i);
+    for (int i = 0; i < scene.Count(); ++i) {
+      const TSceneItem& item = scene.Item(TItem(i));
       if (item.Access == iaNone || !item.Visible)
         continue;
       QAccessibleInterface* child = own->child(perceived);

@@ -74,8 +74,8 @@ class TAnnounceTest : public QObject, TScriptedWindow {
     if (auto* widget = Window->findChild<QWidget*>(control))
       return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
     const TItem item = SceneOf(*Window)->Find(control);
-    return item < 0 ? QStringLiteral("(no %1)").arg(control)
-                    : ItemAccessible(*SceneOf(*Window), item)->text(QAccessible::Description);
+    return item.Valid() ? ItemAccessible(*SceneOf(*Window), item)->text(QAccessible::Description)
+                        : QStringLiteral("(no %1)").arg(control);
   }
 
 private slots:

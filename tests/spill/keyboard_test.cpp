@@ -193,7 +193,7 @@ private slots:
       for (TItem item : stops)
         QCOMPARE(ItemAccessible(Scene(), item)->state().focusable, active);
       for (TItem item : still) {
-        QVERIFY(item >= 0);
+        QVERIFY(item.Valid());
         if (QAccessibleInterface* reader = ItemAccessible(Scene(), item))
           QVERIFY(!reader->state().focusable && !reader->state().focused);
       }
@@ -267,7 +267,7 @@ private slots:
   // focus again; the item says it is focused.
   void focusReachesTheScreenReader() {
     std::vector<TItem> told;
-    connect(&Scene(), &TScene::itemChanged, this, [&](int item, TItemChange change) {
+    connect(&Scene(), &TScene::itemChanged, this, [&](TItem item, TItemChange change) {
       if (change == icFocus)
         told.push_back(item);
     });

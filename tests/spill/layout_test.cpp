@@ -73,7 +73,7 @@ class TLayoutTest : public QObject {
     return widget ? widget->font() : SceneOf(*Window)->FontOf(Drawn(*Window, QString::fromLatin1(name)).Font);
   }
   QString TextOf(const char* name) { return Drawn(*Window, QString::fromLatin1(name)).Text; }
-  int StackIndex(const char* name) { return SceneOf(*Window)->Find(QString::fromLatin1(name)); }
+  int StackIndex(const char* name) { return SceneOf(*Window)->Find(QString::fromLatin1(name)).Index(); }
 
 private slots:
   void init() {

@@ -32,7 +32,7 @@ class TLooksTest : public QObject, TScriptedWindow {
   const TSceneItem& Numbered(const char* prefix, int index) {
     return Item(QString::fromLatin1(prefix) + QString::number(index + 1));
   }
-  int Index(const QString& name) { return Scene().Find(name); }
+  int Index(const QString& name) { return Scene().Find(name).Index(); }
   QColor Palette(QPalette::ColorRole role) { return Window->palette().color(role); }
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(*Window, QString::fromLatin1(name)); }
   void Start() { QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton); }
@@ -140,8 +140,8 @@ private slots:
     }
     // The white framed squares on screen are the tiles and the 42 cells, no more.
     int squares = 0;
-    for (TItem i = 0; i < Scene().Count(); ++i) {
-      const TSceneItem& item = Scene().Item(i);
+    for (int i = 0; i < Scene().Count(); ++i) {
+      const TSceneItem& item = Scene().Item(TItem(i));
       if (item.Visible && item.Kind == ikRectangle && item.Brush == Qt::white)
         ++squares;
     }

@@ -94,9 +94,10 @@ class TNewGameTest : public QObject, TScriptedWindow {
     QVERIFY(own);
     int index = 0;
     int shownBars = 0;
-    for (TItem i = 0; i < scene.Count(); ++i) {
-      const TSceneItem& item = scene.Item(i);
-      QAccessibleInterface* reader = ItemAccessible(scene, i);
+    for (int i = 0; i < scene.Count(); ++i) {
+      const TItem handle(i);
+      const TSceneItem& item = scene.Item(handle);
+      QAccessibleInterface* reader = ItemAccessible(scene, handle);
       if (item.Access == iaNone) {
         QVERIFY2(!item.Name.startsWith(QLatin1String("stSum")) &&
                      !item.Name.startsWith(QLatin1String("shPlayer")),

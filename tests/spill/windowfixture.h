@@ -79,8 +79,8 @@ inline TScene* SceneOf(QWidget& window) {
 // The scene item that stands for the named control; the test ends when there is none.
 inline const TSceneItem& Drawn(QWidget& window, const QString& name) {
   TScene* scene = SceneOf(window);
-  const TItem item = scene ? scene->Find(name) : -1;
-  if (item < 0)
+  const TItem item = scene ? scene->Find(name) : TItem();
+  if (!item.Valid())
     qFatal("the window draws no %s", qPrintable(name));
   return scene->Item(item);
 }
