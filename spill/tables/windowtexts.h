@@ -3,6 +3,7 @@
 // with %1 takes a number or a name in its place.
 #pragma once
 
+#include "appinfo.h"
 #include "platform/dicefile.h"
 #include "texts.h"
 #include "types.h"
@@ -53,7 +54,7 @@ inline constexpr const char* AboutText =
     "Mondakuru.\r\n"
     "E Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
     "eng Rechenaufgab léise muss.\r\n\r\n"
-    "Versioun 1.0";
+    "Versioun " MONDAKURU_VERSION;
 
 // Error boxes.
 inline constexpr const char* ErrorCaption = "Feeler";
