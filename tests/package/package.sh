@@ -4,15 +4,19 @@
 # starts the installed launcher from another folder under Xvfb: the window
 # must carry the WM_CLASS its desktop entry names, and the die must roll.
 #
-# Usage: package.sh PACKAGE_DIR SOURCE_DIR
+# Usage: package.sh PACKAGE_DIR SOURCE_DIR LAYOUT_TOOL (LAYOUT_TOOL:
+# mondakuru_layoutvars, see tests/smoke/xsession.sh)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../smoke/xsession.sh"
 
-package_dir=$(readlink -f "${1:?usage: package.sh PACKAGE_DIR SOURCE_DIR}")
-source_dir=$(readlink -f "${2:?}")
+usage="usage: package.sh PACKAGE_DIR SOURCE_DIR LAYOUT_TOOL"
+package_dir=$(readlink -f "${1:?$usage}")
+source_dir=$(readlink -f "${2:?$usage}")
+layout_tool=${3:?$usage}
 require_tools dpkg-deb readelf xprop xdotool xwininfo import convert compare md5sum comm
 run_in_xvfb "$0" "$@"
+read_layout "$layout_tool"
 
 work=$(mktemp -d)
 screen=$work/screen.png
