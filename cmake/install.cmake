@@ -13,15 +13,18 @@
 
 include(GNUInstallDirs)
 
-# The desktop entry's name is the window's desktop file name (spill/main.cpp);
-# the AppStream component id is its lower-case form, and the metainfo names
-# the desktop entry as its launchable.
-set(MONDAKURU_DESKTOP_ID lu.mondakuru.Mondakuru)
-set(MONDAKURU_COMPONENT_ID lu.mondakuru.mondakuru)
 set(MONDAKURU_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/mondakuru)
 set(MONDAKURU_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mondakuru)
 set(MONDAKURU_ICON_SIZES 16 32 48 64 128 256)
 set(mondakuru_data ${PROJECT_SOURCE_DIR}/data)
+# The desktop entry and the metainfo are named after the desktop id
+# (CMakeLists.txt), which the metainfo names as its launchable.
+foreach(file ${MONDAKURU_DESKTOP_ID}.desktop ${MONDAKURU_COMPONENT_ID}.metainfo.xml)
+  if(NOT EXISTS ${mondakuru_data}/${file})
+    message(FATAL_ERROR "data/${file} is missing: the desktop entry and the metainfo in data/ "
+      "are named after MONDAKURU_DESKTOP_ID (CMakeLists.txt)")
+  endif()
+endforeach()
 
 if(TARGET mondakuru)
   install(TARGETS mondakuru RUNTIME DESTINATION ${MONDAKURU_PROGRAM_DIR})

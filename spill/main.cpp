@@ -1,5 +1,6 @@
 // Mondakuru: a dice game for children that trains addition.
 #include "access/announcer.h"
+#include "appinfo.h"
 #include "fquib.h"
 #include "look/appfont.h"
 #include "platform/displaystart.h"
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
   InstallAppFont();
   TSmallScale::Install();
   SetAccessibleLanguage();
-  QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru")); // the desktop shows its icon
+  QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID)); // the desktop shows its icon
   TfQuib window;
   window.move(fit.Left, fit.Top);
   window.show();

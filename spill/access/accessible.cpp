@@ -5,6 +5,12 @@
 
 #include <array>
 
+// The names are checked here, where they meet the picker's colours.
+static_assert(WindowText::PickerColorNames.size() == TColorBox::Colors.size() &&
+                  WindowText::PickerColorWords.size() == TColorBox::Colors.size(),
+              "PickerColorNames and PickerColorWords (spill/tables/windowtexts.h) need a name for each "
+              "colour of the picker");
+
 namespace {
 
 template <std::size_t N> QStringList ListOf(const std::array<const char*, N>& texts) {

@@ -6,6 +6,7 @@
 #include "types.h"
 
 #include <array>
+#include <cstdint>
 
 struct TRect {
   int Left = 0;
@@ -159,13 +160,19 @@ static_assert(
 
 constexpr TRect BoardRect{4, 57, 749, 504};
 
-// Fixed colours ($00BBGGRR, as the players' colours); START, ZIEL and the
-// texts take the window's palette instead.
-constexpr TColor BoardColor = 0xC0C0C0; // silver under the tiles
-constexpr TColor TileColor = 0xFFFFFF;  // a field with a task
-constexpr TColor CellColor = 0xFFFFFF;  // a result cell
-constexpr TColor DiceColor = 0x000000;  // the die's face, behind its picture
-constexpr TColor PipColor = 0x0045FF;   // orange-red pips of a drawn face
+// A colour written as 0xBBGGRR, blue in the high byte and red in the low:
+// the order TColor keeps, so the value is the colour as it is.
+constexpr TColor Bgr(std::uint32_t blueGreenRed) {
+  return blueGreenRed;
+}
+
+// Fixed colours, as the players' colours are; START, ZIEL and the texts take
+// the window's palette instead.
+constexpr TColor BoardColor = Bgr(0xC0C0C0); // silver under the tiles
+constexpr TColor TileColor = Bgr(0xFFFFFF);  // a field with a task
+constexpr TColor CellColor = Bgr(0xFFFFFF);  // a result cell
+constexpr TColor DiceColor = Bgr(0x000000);  // the die's face, behind its picture
+constexpr TColor PipColor = Bgr(0x0045FF);   // orange-red pips of a drawn face
 constexpr TRect DiceRect{1096, 80, 50, 50};
 constexpr TRect ColorBoxRect{873, 194, 193, 26};
 static_assert(PanelRowTop(MaxPlayers - 1) + PanelRowHeight <= ColorBoxRect.Top,

@@ -3,10 +3,9 @@
 // with %1 takes a number or a name in its place.
 #pragma once
 
-#include "platform/dicefile.h"
+#include "appinfo.h"
 #include "texts.h"
 #include "types.h"
-#include "widgets/colorbox.h"
 
 #include <array>
 
@@ -53,14 +52,14 @@ inline constexpr const char* AboutText =
     "Mondakuru.\r\n"
     "E Wierfelspill fir Kanner, bei deem een op all Feld, wou een hikënnt, "
     "eng Rechenaufgab léise muss.\r\n\r\n"
-    "Versioun 1.0";
+    "Versioun " MONDAKURU_VERSION;
 
 // Error boxes.
 inline constexpr const char* ErrorCaption = "Feeler";
 inline constexpr const char* UnknownError = "Onbekannte Feeler.";
 inline constexpr const char* FaceError = "D'Bild \"%1\" konnt net gelueden ginn: %2"; // the file, the reason
 // Why a die picture could not be read, by TFaceFault; none for ffNone.
-static_assert(MaxFaceBytes == 256 * 1024, "the reason for ffTooLong names the bound");
+// look/diceface.cpp checks them against the faults.
 inline constexpr auto FaceFaults = std::to_array<const char*>({
     "",                                        // ffNone
     "d'Datei gëtt et net.",                    // ffMissing
@@ -71,8 +70,6 @@ inline constexpr auto FaceFaults = std::to_array<const char*>({
     "d'Datei ass beschiedegt.",                // ffDamaged
     "d'Datei konnt net gelies ginn.",          // ffUnreadable
 });
-static_assert(FaceFaults.size() == FaceFaultCount,
-              "FaceFaults (spill/tables/windowtexts.h) needs a reason for each fault");
 
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";
@@ -98,7 +95,8 @@ inline constexpr const char* CurrentStep = "aktuelle Schrëtt";
 inline constexpr const char* CurrentPlayer = "ass drun";
 
 // The colour picker's entries, in the order of TColorBox::Colors: the names
-// the list shows, and the words a screen reader says for them.
+// the list shows, and the words a screen reader says for them;
+// access/accessible.cpp checks them against the colours.
 inline constexpr auto PickerColorNames = std::to_array<const char*>({
     "Black", "Maroon", "Green",       "Olive",    "Navy",   "Purple",      "Teal",
     "Gray",  "Silver", "Red",         "Lime",     "Yellow", "Blue",        "Fuchsia",
@@ -109,8 +107,4 @@ inline constexpr auto PickerColorWords = std::to_array<const char*>({
     "Gro",      "Sëlwer",     "Rout",      "Hellgréng", "Giel",      "Blo",       "Fuchsia",
     "Türkis",   "Wäiss",      "Mëntgréng", "Himmelblo", "Crème",     "Mëttelgro",
 });
-static_assert(PickerColorNames.size() == TColorBox::Colors.size() &&
-                  PickerColorWords.size() == TColorBox::Colors.size(),
-              "PickerColorNames and PickerColorWords (spill/tables/windowtexts.h) need a name for each "
-              "colour of the picker");
 } // namespace WindowText

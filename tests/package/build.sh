@@ -15,7 +15,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in dpkg-buildpackage dh blhc tar cmp; do
+for tool in dpkg-buildpackage dpkg-parsechangelog dh blhc tar cmp; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 
@@ -61,7 +61,7 @@ out=$(readlink -f "$out")
 # copy of the sources made at another moment; together they use one job per
 # processor, so that the tests that run meanwhile keep theirs.
 jobs=$(( $(nproc) / 2 > 1 ? $(nproc) / 2 : 1 ))
-build_in "$out/first" mondakuru-1.0 UTC &
+build_in "$out/first" "mondakuru-$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)" UTC &
 first=$!
 sleep 2
 status=0

@@ -4,29 +4,38 @@
 # starts the installed launcher from another folder under Xvfb: the window
 # must carry the WM_CLASS its desktop entry names, and the die must roll.
 #
-# Usage: package.sh PACKAGE_DIR SOURCE_DIR
+# Usage: package.sh PACKAGE_DIR SOURCE_DIR VERSION DESKTOP_ID LAYOUT_TOOL
+# (VERSION and DESKTOP_ID: the project's, from CMakeLists.txt; LAYOUT_TOOL:
+# mondakuru_layoutvars, see tests/smoke/xsession.sh)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../smoke/xsession.sh"
 
-package_dir=$(readlink -f "${1:?usage: package.sh PACKAGE_DIR SOURCE_DIR}")
-source_dir=$(readlink -f "${2:?}")
+usage="usage: package.sh PACKAGE_DIR SOURCE_DIR VERSION DESKTOP_ID LAYOUT_TOOL"
+package_dir=$(readlink -f "${1:?$usage}")
+source_dir=$(readlink -f "${2:?$usage}")
+version=${3:?$usage}
+desktop_id=${4:?$usage}
+layout_tool=${5:?$usage}
+# The AppStream component id is the desktop id in lower case.
+entry=usr/share/applications/$desktop_id.desktop metainfo=usr/share/metainfo/${desktop_id,,}.metainfo.xml
 require_tools dpkg-deb readelf xprop xdotool xwininfo import convert compare md5sum comm
 run_in_xvfb "$0" "$@"
+read_layout "$layout_tool"
 
 work=$(mktemp -d)
 screen=$work/screen.png
 trap 'stop_app; rm -rf "$work"' EXIT
 trap 'exit 143' TERM INT HUP
 
-deb=$package_dir/mondakuru_1.0_$(dpkg --print-architecture).deb
+deb=$package_dir/mondakuru_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "there is no $deb"
 echo "package: $(basename "$deb")"
 
 # Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mondakuru ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 # A name and an address of the project's own, not a placeholder domain.
 grep -Eq '^[^<]+ <[^@ ]+@[^@ ]+>$' <<<"$(field Maintainer)" || fail "Maintainer is '$(field Maintainer)'"
@@ -46,8 +55,8 @@ expected=(
   usr/bin/mondakuru
   usr/libexec/mondakuru/mondakuru
   usr/share/mondakuru/help.html
-  usr/share/applications/lu.mondakuru.Mondakuru.desktop
-  usr/share/metainfo/lu.mondakuru.mondakuru.metainfo.xml
+  "$entry"
+  "$metainfo"
   usr/share/icons/hicolor/scalable/apps/mondakuru.svg
   usr/share/icons/hicolor/48x48/apps/mondakuru.png
   usr/share/man/man1/mondakuru.1.gz
@@ -85,7 +94,7 @@ grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not linked with -z now"
 grep -E '\((RUNPATH|RPATH)\)' <<<"$elf" && fail "the program carries a library search path"
 grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protector"
 grep -q ' \.debug_' <<<"$(readelf -SW "$program")" && fail "the program is not stripped"
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/lu.mondakuru.Mondakuru.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/$entry")
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 
 # The unpacked launcher, started from elsewhere, runs the unpacked program in the unpacked data folder.

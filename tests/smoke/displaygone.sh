@@ -5,15 +5,18 @@
 # needs went away) and its one line on standard error, and, in the sanitizer
 # build, without a report of the sanitizers.
 #
-# Usage: displaygone.sh PROGRAM (the folder of PROGRAM must hold dices/ and help.html)
+# Usage: displaygone.sh PROGRAM LAYOUT_TOOL (the folder of PROGRAM must hold
+# dices/ and help.html; LAYOUT_TOOL: mondakuru_layoutvars, see xsession.sh)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
-program=$(readlink -f "${1:?usage: displaygone.sh PROGRAM}")
+program=$(readlink -f "${1:?usage: displaygone.sh PROGRAM LAYOUT_TOOL}")
+layout_tool=${2:?usage: displaygone.sh PROGRAM LAYOUT_TOOL}
 dir=$(dirname "$program")
 require_tools xdotool xwininfo import convert md5sum comm Xvfb
 run_in_xvfb "$0" "$@"
+read_layout "$layout_tool"
 
 work=$(mktemp -d)
 screen=$work/screen.png

@@ -11,23 +11,28 @@
 # keeps that many pixels at the top of the screen free (as for a panel): the
 # window must lie in the rest, the work area (of the one desktop there is).
 #
-# Usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI [PANEL]] (the folder of PROGRAM must hold dices/)
+# Usage: fit.sh PROGRAM LAYOUT_TOOL WIDTHxHEIGHT [XFT_DPI [PANEL]] (the folder
+# of PROGRAM must hold dices/; LAYOUT_TOOL: mondakuru_layoutvars, see xsession.sh)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
-program=$(readlink -f "${1:?usage: fit.sh PROGRAM WIDTHxHEIGHT}")
-xvfb_screen=${2:?usage: fit.sh PROGRAM WIDTHxHEIGHT [XFT_DPI [PANEL]]}
-xft_dpi=${3:-} panel=${4:-0}
+usage="usage: fit.sh PROGRAM LAYOUT_TOOL WIDTHxHEIGHT [XFT_DPI [PANEL]]"
+program=$(readlink -f "${1:?$usage}")
+layout_tool=${2:?$usage}
+xvfb_screen=${3:?$usage}
+xft_dpi=${4:-} panel=${5:-0}
 screen_w=${xvfb_screen%x*} screen_h=${xvfb_screen#*x}
 dir=$(dirname "$program")
 require_tools xdotool xwininfo xprop import convert compare md5sum comm openbox
 run_in_xvfb "$0" "$@"
+read_layout "$layout_tool"
 
-# The window's own size and place in the layout, and the farthest edges of its controls.
-readonly own_left=23 own_top=52 right_edge=1376 bottom_edge=561
-# Result cell 1 at its middle, and the place of player 1's strike bar in it.
-readonly cell_x=810 cell_y=274 bar_y=262
+# The window's own place in the layout, and the farthest edges of its controls.
+readonly own_left=$WINDOW_LEFT own_top=$WINDOW_TOP right_edge=$FAR_RIGHT bottom_edge=$FAR_BOTTOM
+# Result cell 1 at its middle, and the middle of player 1's strike bar in it.
+readonly cell_x=$((CELL_LEFT + CELL_WIDTH / 2)) cell_y=$((CELL_TOP + CELL_HEIGHT / 2))
+readonly bar_y=$((CELL_TOP + MARK_OFFSET + MARK_HEIGHT / 2))
 
 work=$(mktemp -d)
 screen=$work/screen.png

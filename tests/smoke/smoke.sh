@@ -6,15 +6,18 @@
 # through the X server during a roll; last, starts it in a folder whose die
 # pictures are named pipes, rolls and leaves through "Verloossen".
 #
-# Usage: smoke.sh PROGRAM (the folder of PROGRAM must hold dices/ and help.html)
+# Usage: smoke.sh PROGRAM LAYOUT_TOOL (the folder of PROGRAM must hold dices/
+# and help.html; LAYOUT_TOOL: mondakuru_layoutvars, see xsession.sh)
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 
-program=$(readlink -f "${1:?usage: smoke.sh PROGRAM}")
+program=$(readlink -f "${1:?usage: smoke.sh PROGRAM LAYOUT_TOOL}")
+layout_tool=${2:?usage: smoke.sh PROGRAM LAYOUT_TOOL}
 dir=$(dirname "$program")
 require_tools xdotool xwininfo import convert compare md5sum comm
 run_in_xvfb "$0" "$@"
+read_layout "$layout_tool"
 
 for face in 1 2 3 4 5 6; do
   [ -f "$dir/dices/dice$face.jpg" ] || fail "$dir/dices/dice$face.jpg is missing"

@@ -5,22 +5,35 @@
 # Places are client pixels of the window below the menu bar, as the window
 # lays them out; the menu bar's height is added, and the window's scale
 # applied (`scale`: screen pixels per window pixel, 1 where the window is
-# drawn at its own size), when reading the screen or clicking.
+# drawn at its own size), when reading the screen or clicking. They come
+# from the window's own layout tables: each script calls read_layout first.
 
-# Window size below the menu bar.
-source "$(dirname "${BASH_SOURCE[0]}")/../common/clientsize.sh"
-readonly client_width=$CLIENT_WIDTH client_height=$CLIENT_HEIGHT menu_height=$MENU_HEIGHT
-# Inside the silver board, left of the first column of fields.
-readonly board_x=8 board_y=300
-# Inside pawn 1's triangle on field f: x = pawn_x + 82·f (top row of the path).
-readonly pawn_x=32 pawn_y=86
-# Buttons, at their middle.
-readonly start_x=1019 start_y=545
-readonly dice_x=1329 dice_y=105
-# The die picture: 50 × 50 from its top-left corner.
-readonly die_x=1096 die_y=80 die_size=50
-# The turn panel from the round caption to the die picture.
-readonly panel_x=1096 panel_y=10 panel_w=280 panel_h=120
+# Reads the window's layout from TOOL (mondakuru_layoutvars, built with the
+# tests from spill/tables/layout.h), which prints it as NAME=NUMBER lines,
+# and sets the places that the functions below use.
+read_layout() {
+  local tool=$1 layout line
+  layout=$("$tool") || fail "the layout tool $tool failed"
+  while IFS= read -r line; do
+    [[ $line =~ ^[A-Z][A-Z0-9_]*=-?[0-9]+$ ]] || fail "the layout tool printed '$line', not NAME=NUMBER"
+    declare -g "$line"
+  done <<<"$layout"
+  # Window size below the menu bar.
+  readonly client_width=$CLIENT_WIDTH client_height=$CLIENT_HEIGHT menu_height=$MENU_HEIGHT
+  # Inside the silver board, halfway between its left edge and the first column of fields.
+  readonly board_x=$(((BOARD_LEFT + START_TILE_LEFT) / 2)) board_y=$((BOARD_TOP + BOARD_HEIGHT / 2))
+  # Inside pawn 1's triangle on START, at its centroid; on field f:
+  # x = pawn_x + pitch·f (top row of the path).
+  readonly pawn_x=$((PAWN_LEFT + PAWN_WIDTH / 2)) pawn_y=$((PAWN_TOP + PAWN_HEIGHT * 2 / 3)) pitch=$TILE_PITCH
+  # Buttons, at their middle.
+  readonly start_x=$((START_BUTTON_LEFT + START_BUTTON_WIDTH / 2)) start_y=$((START_BUTTON_TOP + START_BUTTON_HEIGHT / 2))
+  readonly dice_x=$((DICE_BUTTON_LEFT + DICE_BUTTON_WIDTH / 2)) dice_y=$((DICE_BUTTON_TOP + DICE_BUTTON_HEIGHT / 2))
+  # The die picture from its top-left corner.
+  readonly die_x=$DIE_LEFT die_y=$DIE_TOP die_w=$DIE_WIDTH die_h=$DIE_HEIGHT
+  # The turn panel from the round caption to the die picture's bottom and the dice button's right edge.
+  readonly panel_x=$ROUND_CAPTION_LEFT panel_y=$ROUND_CAPTION_TOP
+  readonly panel_w=$((DICE_BUTTON_LEFT + DICE_BUTTON_WIDTH - panel_x)) panel_h=$((DIE_TOP + DIE_HEIGHT - panel_y))
+}
 
 app_pid=""
 win="" win_x=0 win_y=0 win_w=0 win_h=0 menu=0 scale=1
@@ -177,7 +190,7 @@ wait_pawn_moved() {
     snap
     if [ "$(pixel "$pawn_x" "$pawn_y")" != "#FF0000" ]; then
       for face in 1 2 3 4 5 6; do
-        [ "$(pixel $((pawn_x + 82 * face)) "$pawn_y")" = "#FF0000" ] && return 0
+        [ "$(pixel $((pawn_x + pitch * face)) "$pawn_y")" = "#FF0000" ] && return 0
       done
     fi
     [ "$SECONDS" -lt "$deadline" ] || fail "pawn 1 did not move 1 to 6 fields after the roll"
@@ -197,14 +210,14 @@ roll_once() {
   click "$dice_x" "$dice_y"
   wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
-  local side deadline=$((SECONDS + 5))
-  side=$(device "$die_size")
+  local size deadline=$((SECONDS + 5))
+  size=$(device "$die_w")x$(device "$die_h")
   convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
   # Both pictures are compared at 10 x 10, where resampling at a fitted scale
   # leaves nearly nothing (RMSE about 0.002) and two faces still differ by 0.09.
   # The screen may show the pawn's move before the last face: until 5 s have passed.
   while :; do
-    convert "$screen" -crop "${side}x${side}+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
+    convert "$screen" -crop "$size+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
       +repage -resize '10x10!' "$work/die.png"
     err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
     awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' && break
@@ -287,9 +300,9 @@ start_roll() {
   local sum
   click "$start_x" "$start_y"
   snap
-  sum=$(region_sum "$die_x" "$die_y" "$die_size" "$die_size")
+  sum=$(region_sum "$die_x" "$die_y" "$die_w" "$die_h")
   click "$dice_x" "$dice_y"
-  wait_region_change "$die_x" "$die_y" "$die_size" "$die_size" "$sum" || fail "the die did not roll"
+  wait_region_change "$die_x" "$die_y" "$die_w" "$die_h" "$sum" || fail "the die did not roll"
 }
 
 # Starts a roll and destroys the window through the X server (as another
