@@ -7,21 +7,24 @@ above the fault makes stale, and file@HASH, a hash of the fault's line before
 and after the change, which survives edits elsewhere in the file. This script
 rewrites every entry of the list as file@HASH, computed with mutate.py's own
 functions from the sources as they are now, and keeps each reason and every
-comment line.
+comment line. A fault whose line is in its file more than once (`return -1;`)
+keeps its file:line:col key: the hash would name its twins too.
 
 - file:line:col:... entries: the fault at that place, if it is there. If not,
   the line the entry was written for (the file at the commit that last changed
-  the entry, from git) is looked for: in its file, nearest the old line first,
-  then in the other files. Without that line, the same fault within a few
-  lines of the old place is taken, if there is one only, and marked as a guess.
-- file@HASH entries: kept while the file has that fault; when the code went to
-  another file (a class split in two), the fault is looked for in the others
-  and the entry takes the new file's name.
-Entries found nowhere are left out and printed with their reasons on standard
-error, to be judged (and pasted back with a new key) by hand; so are moved
-entries, guesses and keys that name more than one fault (identical lines).
+  the entry, from git) is looked for: in its file (among identical lines, the
+  one at the same place in their order, else the nearest), then in the other
+  files. Without that line, the same fault within a few lines of the old place
+  is taken, if there is one only, and marked as a guess.
+- file@HASH entries: kept while the file has that fault once; when the code
+  went to another file (a class split in two), the fault is looked for in the
+  others and the entry takes the new file's name.
+Every stale entry is named on standard error with what was done; those found
+nowhere (their line changed or went) are left out of the list and printed with
+their reasons, to be judged and pasted back with a new key by hand.
 
-Run from anywhere in the checkout (MUTATE_PY: the path of mutate.py):
+It works on the checkout it lies in (--project and --list name others), from
+any folder; MUTATE_PY is the path of mutate.py:
   python3 tests/mutation/rekey.py MUTATE_PY              rewrite equivalent.txt
   python3 tests/mutation/rekey.py MUTATE_PY --check      report only; status 1
                                                          if an entry is stale
@@ -94,13 +97,6 @@ def git(project, *args):
         return None
 
 
-def listed_line(project, list_rel, number):
-    """The commit that last changed line `number` of the list, or None."""
-    out = git(project, "blame", "--porcelain", "-L", f"{number},{number}", "--", list_rel)
-    commit = out.split()[0] if out else None
-    return None if commit is None or set(commit) == {"0"} else commit
-
-
 class Resolver:
     """Finds the faults an entry of the list means, as the sources are now."""
 
@@ -115,7 +111,7 @@ class Resolver:
             return self.positional(m, number)
         m = STABLE.match(key)
         if m:
-            return self.stable(m)
+            return self.stable(m, number)
         self.notes.append(f"{key}: not a key of mutate.py")
         return None
 
@@ -125,9 +121,7 @@ class Resolver:
         if here:
             return rel, here
         self.stale += 1
-        commit = listed_in(self.faults.project, self.list_rel, number) or "HEAD"
-        old = git(self.faults.project, "show", f"{commit}:{rel}")
-        then = self.faults.of(rel, old) if old is not None else []
+        commit, then, _ = self.as_listed(rel, number)
         stable = next((k for mut, k in then if mut.key == key), None)
         if stable is None:
             return self.guess(m, key)
@@ -158,18 +152,38 @@ class Resolver:
         self.notes.append(f"{key}: stale, GUESSED to be {same[0].key}: check it")
         return m["file"], same
 
-    def stable(self, m):
+    def as_listed(self, rel, number):
+        """The commit of line `number` of the list, the faults of `rel` then and its text then."""
+        commit = listed_in(self.faults.project, self.list_rel, number) or "HEAD"
+        old = git(self.faults.project, "show", f"{commit}:{rel}")
+        return commit, self.faults.of(rel, old) if old is not None else [], old
+
+    def stable(self, m, number):
         rel, key = m["file"], m.string
         hits = self.faults.with_hash(m["hash"], rel)
         files = sorted({f for f, _ in hits})
-        if rel in files:
-            return rel, [mut for f, mut in hits if f == rel]
+        here = [mut for f, mut in hits if f == rel]
+        if len(here) == 1:
+            return rel, here
         self.stale += 1
+        if here:  # a twin of the line came: the one nearest its place then is kept by place
+            _, then, _ = self.as_listed(rel, number)
+            line = next((mut.line for mut, k in then if k == key), 0)
+            near = min(here, key=lambda mut: abs(mut.line - line))
+            self.notes.append(f"{key}: names {len(here)} faults now, kept as {near.key}: check it")
+            return rel, [near]
         if len(files) != 1:
-            self.notes.append(f"{key}: stale, in " + (" and ".join(files) if files else "no file"))
+            commit, then, old = self.as_listed(rel, number)
+            was = [f"line {mut.line}: {old.split(chr(10))[mut.line - 1].strip()}" for mut, k in then if k == key]
+            self.notes.append(f"{key}: stale, in " + (" and ".join(files) if files else "no file")
+                              + (f"; in {commit[:10]} it was " + ", ".join(was) if was else ""))
             return None
-        self.notes.append(f"{key}: stale, found in {files[0]} at line {hits[0][1].line}")
-        return files[0], [mut for _, mut in hits]
+        lines = ", ".join(str(mut.line) for _, mut in hits)
+        if len(hits) > 1:
+            self.notes.append(f"{key}: stale, in {files[0]} at lines {lines}: list the one meant by hand")
+            return None
+        self.notes.append(f"{key}: stale, found in {files[0]} at line {lines}")
+        return files[0], [hits[0][1]]
 
 
 def listed_in(project, list_rel, number):
@@ -189,25 +203,19 @@ def resolve(lines, resolver):
     return out
 
 
-def keys_of(rel, muts, why, reasons, faults, info):
-    """The keys an entry is written with: file@HASH, unless that names a fault that
-    is not listed with the same reason (identical lines); then each fault's
-    file:line:col key."""
-    key = next(k for mut, k in faults.of(rel) if mut is muts[0])
-    named = [mut for mut, k in faults.of(rel) if k == key]
-    if all(reasons.get(mut.key) == why for mut in named):
-        return [key]
-    info.append(f"{muts[0].key}: kept by place: {key} also names line(s) "
-                 + ", ".join(str(mut.line) for mut in named if reasons.get(mut.key) != why))
-    return [mut.key for mut in muts]
+def key_of(rel, mut, faults, info):
+    """The key an entry is written with: file@HASH if that names this fault only,
+    else (the line is in the file more than once) its file:line:col key."""
+    key = next(k for m, k in faults.of(rel) if m is mut)
+    twins = [m.line for m, k in faults.of(rel) if k == key and m is not mut]
+    if not twins:
+        return key
+    info.append(f"{mut.key}: kept by place, as {key} names line(s) " + ", ".join(map(str, twins)) + " too")
+    return mut.key
 
 
 def rekey(entries, faults, info):
     """The list's lines with the entries found rekeyed, and the lines of those found nowhere."""
-    reasons = {}
-    for _, why, target in entries:
-        for mut in target[1] if target else []:
-            reasons.setdefault(mut.key, why)
     out, dropped, seen = [], [], set()
     for ln, why, target in entries:
         if why is None:
@@ -215,7 +223,8 @@ def rekey(entries, faults, info):
         elif target is None:
             dropped.append(ln)
         else:
-            for key in keys_of(*target, why, reasons, faults, info):
+            for mut in target[1]:
+                key = key_of(target[0], mut, faults, info)
                 if key not in seen:
                     seen.add(key)
                     out.append(f"{key}  # {why}" if why else key)
