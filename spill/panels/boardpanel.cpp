@@ -14,8 +14,8 @@ void TBoardPanel::Build(const QWidget* client) {
   const QColor background = client->palette().color(QPalette::Window);
   for (int f = 0; f < FieldCount; ++f) {
     const bool plain = f == StartField || f == GoalField;
-    FTiles[f] = FScene.Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
-                                 plain ? background : QColorOf(TileColor)));
+    FieldShapes[f] = FScene.Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
+                                      plain ? background : QColorOf(TileColor)));
   }
   // The pawns stand over the task texts, so that no letter takes anything of a
   // pawn; the letters they leave free are drawn as on a bare tile.
@@ -28,14 +28,14 @@ void TBoardPanel::Build(const QWidget* client) {
     task.Pen = text;
     task.Centred = true;
     task.Access = iaText;
-    FTaskTexts[f] = FScene.Add(task);
+    TaskTexts[f] = FScene.Add(task);
   }
   for (int p = 0; p < MaxPlayers; ++p) {
     const TRect start = FieldRect(StartField);
     const TRect rect{start.Left + PawnOffsets[p].Dx, start.Top + PawnOffsets[p].Dy, PawnWidth, PawnHeight};
     TSceneItem pawn = Shape(ikTriangle, Numbered("shPlayer", p + 1), rect, QColorOf(InitialColors[p]));
     pawn.Visible = p < InitialPlayerCount;
-    FPawns[p] = FScene.Add(pawn);
+    PawnShapes[p] = FScene.Add(pawn);
   }
 }
 
@@ -46,18 +46,18 @@ void TBoardPanel::Add(QWidget* client, const TControlEntry& entry) {
 void TBoardPanel::SetFieldCaption(int field, const QString& text) {
   if (!IsField(field))
     return;
-  FScene.SetText(FTaskTexts[field], text);
-  FScene.SetAccessibleName(FTiles[field], FieldName(field, text));
+  FScene.SetText(TaskTexts[field], text);
+  FScene.SetAccessibleName(FieldShapes[field], FieldName(field, text));
 }
 
 bool TBoardPanel::PlacePawn(int player, int field) {
   if (!IsSlot(player) || !IsField(field))
     return false;
-  const QPoint tile = FScene.Item(FTiles[field]).Rect.topLeft();
-  const QPoint from = FScene.Item(FPawns[player]).Rect.topLeft();
+  const QPoint tile = FScene.Item(FieldShapes[field]).Rect.topLeft();
+  const QPoint from = FScene.Item(PawnShapes[player]).Rect.topLeft();
   const QPoint to = tile + QPoint(PawnOffsets[player].Dx, PawnOffsets[player].Dy);
-  FScene.Move(FPawns[player], to);
-  FScene.SetAccessibleDescription(FPawns[player], FieldTitle(field));
+  FScene.Move(PawnShapes[player], to);
+  FScene.SetAccessibleDescription(PawnShapes[player], FieldTitle(field));
   return to != from;
 }
 
@@ -65,12 +65,12 @@ void TBoardPanel::ShowPawn(int player, bool active, const QColor& color, const Q
   if (!IsSlot(player))
     return;
   if (active) {
-    FScene.SetBrush(FPawns[player], color);
+    FScene.SetBrush(PawnShapes[player], color);
     NamePawn(player, name);
   }
-  FScene.SetVisible(FPawns[player], active);
+  FScene.SetVisible(PawnShapes[player], active);
 }
 
 void TBoardPanel::NamePawn(int player, const QString& name) {
-  FScene.SetAccessibleName(FPawns[player], PawnName(name));
+  FScene.SetAccessibleName(PawnShapes[player], PawnName(name));
 }

@@ -31,7 +31,7 @@ public:
 
 private:
   TScene& FScene;
-  std::array<TItem, FieldCount> FTiles{};
-  std::array<TItem, FieldCount> FTaskTexts{};
-  std::array<TItem, MaxPlayers> FPawns{};
+  std::array<TItem, FieldCount> FieldShapes{};
+  std::array<TItem, FieldCount> TaskTexts{};
+  std::array<TItem, MaxPlayers> PawnShapes{};
 };

@@ -43,19 +43,19 @@ void TPlayerPanel::BuildRows() {
     swatch.Reaction = irPress;
     swatch.Tag = i;
     swatch.Visible = i < InitialPlayerCount;
-    FSwatches[i] = FScene.Add(swatch);
+    ColorShapes[i] = FScene.Add(swatch);
     if (i >= InitialPlayerCount) {
       number->hide();
       name->hide();
     }
-    FNumberBoxes[i] = number;
-    FNameBoxes[i] = name;
+    PlayerEdits[i] = number;
+    NameEdits[i] = name;
   }
 }
 
 void TPlayerPanel::ChainTabs(QWidget* first, QWidget* next, QWidget* last) {
   QWidget* previous = first;
-  for (TNameEdit* name : FNameBoxes) {
+  for (TNameEdit* name : NameEdits) {
     QWidget::setTabOrder(previous, name);
     previous = name;
   }
@@ -66,32 +66,32 @@ void TPlayerPanel::ChainTabs(QWidget* first, QWidget* next, QWidget* last) {
 }
 
 bool TPlayerPanel::IsSwatch(TItem item) const {
-  return std::find(FSwatches.begin(), FSwatches.end(), item) != FSwatches.end();
+  return std::find(ColorShapes.begin(), ColorShapes.end(), item) != ColorShapes.end();
 }
 
 void TPlayerPanel::ShowPlayer(int player, bool active, const QString& name, TColor color) {
   if (!IsSlot(player))
     return;
   if (active) {
-    FNameBoxes[player]->setText(name);
-    FScene.SetBrush(FSwatches[player], QColorOf(color));
+    NameEdits[player]->setText(name);
+    FScene.SetBrush(ColorShapes[player], QColorOf(color));
     NameSwatch(player, name, color);
   }
-  FNumberBoxes[player]->setVisible(active);
-  FNameBoxes[player]->setVisible(active);
-  FScene.SetVisible(FSwatches[player], active);
+  PlayerEdits[player]->setVisible(active);
+  NameEdits[player]->setVisible(active);
+  FScene.SetVisible(ColorShapes[player], active);
 }
 
 void TPlayerPanel::NameSwatch(int player, const QString& name, TColor color) {
-  FScene.SetAccessibleName(FSwatches[player], SwatchName(name));
-  FScene.SetAccessibleDescription(FSwatches[player], ColorDescription(color));
+  FScene.SetAccessibleName(ColorShapes[player], SwatchName(name));
+  FScene.SetAccessibleDescription(ColorShapes[player], ColorDescription(color));
 }
 
 void TPlayerPanel::SetNameLocked(int player, bool locked) {
   if (!IsSlot(player))
     return;
-  FNameBoxes[player]->setReadOnly(locked);
-  FNameBoxes[player]->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+  NameEdits[player]->setReadOnly(locked);
+  NameEdits[player]->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TPlayerPanel::SetNameHighlight(int player, bool on) {
@@ -100,15 +100,15 @@ void TPlayerPanel::SetNameHighlight(int player, bool on) {
   QPalette look = FClient->window()->palette();
   if (on)
     look.setColor(QPalette::Base, look.color(QPalette::Highlight));
-  FNameBoxes[player]->setPalette(look);
-  FNameBoxes[player]->setAccessibleDescription(TurnStateText(on));
+  NameEdits[player]->setPalette(look);
+  NameEdits[player]->setAccessibleDescription(TurnStateText(on));
 }
 
 void TPlayerPanel::SetSwatchColor(int player, TColor color) {
   if (!IsSlot(player))
     return;
-  FScene.SetBrush(FSwatches[player], QColorOf(color));
-  FScene.SetAccessibleDescription(FSwatches[player], ColorDescription(color));
+  FScene.SetBrush(ColorShapes[player], QColorOf(color));
+  FScene.SetAccessibleDescription(ColorShapes[player], ColorDescription(color));
 }
 
 void TPlayerPanel::ShowPicker(TColor color) {
@@ -121,21 +121,21 @@ void TPlayerPanel::ShowPicker(TColor color) {
 
 void TPlayerPanel::HidePicker() {
   FPickerCaption->hide();
-  if (FPicker)
-    FPicker->hide();
+  if (cobColors)
+    cobColors->hide();
 }
 
 // The picker is hidden until a player first chooses a colour, and many games
 // never show it: it is made then, and stays.
 TColorBox* TPlayerPanel::MakePicker() {
-  if (FPicker)
-    return FPicker;
-  FPicker = new TColorBox(ColorItemHeight, ShownColorNames(), SpokenColorNames(), FClient);
-  Place(FPicker, QStringLiteral("cobColors"), ColorBoxRect);
-  FPickerCaption->setBuddy(FPicker);
-  QObject::connect(FPicker, &QComboBox::activated, FContext, FPicked);
-  QWidget::setTabOrder(FNameBoxes.back(), FPicker);
-  QWidget::setTabOrder(FPicker, FTabNext);
+  if (cobColors)
+    return cobColors;
+  cobColors = new TColorBox(ColorItemHeight, ShownColorNames(), SpokenColorNames(), FClient);
+  Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
+  FPickerCaption->setBuddy(cobColors);
+  QObject::connect(cobColors, &QComboBox::activated, FContext, FPicked);
+  QWidget::setTabOrder(NameEdits.back(), cobColors);
+  QWidget::setTabOrder(cobColors, FTabNext);
   QWidget::setTabOrder(FTabNext, FTabLast);
-  return FPicker;
+  return cobColors;
 }

@@ -33,11 +33,11 @@ public:
   // made) to `next`, and from there to `last`.
   void ChainTabs(QWidget* first, QWidget* next, QWidget* last);
 
-  TNameEdit* NameBox(int player) const { return FNameBoxes.at(player); }
-  TItem Swatch(int player) const { return FSwatches.at(player); }
+  TNameEdit* NameBox(int player) const { return NameEdits.at(player); }
+  TItem Swatch(int player) const { return ColorShapes.at(player); }
   bool IsSwatch(TItem item) const;
   // The picker, or null before it is first shown.
-  TColorBox* Picker() const { return FPicker; }
+  TColorBox* Picker() const { return cobColors; }
 
   // Shows the slot's row, or hides it; an active row shows the name and the colour.
   void ShowPlayer(int player, bool active, const QString& name, TColor color);
@@ -57,11 +57,11 @@ private:
   TScene& FScene;
   QObject* FContext;
   std::function<void(int)> FPicked;
-  std::array<QLineEdit*, MaxPlayers> FNumberBoxes{};
-  std::array<TNameEdit*, MaxPlayers> FNameBoxes{};
-  std::array<TItem, MaxPlayers> FSwatches{};
+  std::array<QLineEdit*, MaxPlayers> PlayerEdits{};
+  std::array<TNameEdit*, MaxPlayers> NameEdits{};
+  std::array<TItem, MaxPlayers> ColorShapes{};
   QLabel* FPickerCaption = nullptr;
-  TColorBox* FPicker = nullptr; // made when it is first shown
+  TColorBox* cobColors = nullptr; // made when it is first shown
   QWidget* FTabNext = nullptr;
   QWidget* FTabLast = nullptr;
 };

@@ -19,7 +19,7 @@ void TResultGrid::Build() {
     TSceneItem bar =
         Shape(ikRectangle, Numbered("MarkShape", m + 1), {0, 0, MarkWidth, MarkHeight}, QColorOf(CellColor));
     bar.Visible = false;
-    FBars[m] = FScene.Add(bar);
+    MarkShapes[m] = FScene.Add(bar);
   }
   for (int c = 0; c < SumCellCount; ++c) {
     TSceneItem cell;
@@ -33,14 +33,14 @@ void TResultGrid::Build() {
     cell.Access = iaButton;
     cell.Reaction = irClick;
     cell.Tag = c;
-    FCells[c] = FScene.Add(cell);
+    SumTexts[c] = FScene.Add(cell);
   }
 }
 
 // A bar whose colour reads poorly on the white cell gets an edge in a darker shade.
 void TResultGrid::ShowMark(int index, const TStrikeMark& mark, const QColor& color, const QString& player) {
-  const TItem bar = FBars[index];
-  FScene.Move(bar, FScene.Item(FCells[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
+  const TItem bar = MarkShapes[index];
+  FScene.Move(bar, FScene.Item(SumTexts[mark.Cell]).Rect.topLeft() + QPoint(0, MarkTopOffset(mark.Player)));
   FScene.SetPen(bar, ShadeWithContrast(color, QColorOf(CellColor), MarkMinContrast));
   FScene.SetBrush(bar, color);
   FScene.SetAccessibleName(bar, MarkName(player, SumCellValues[mark.Cell]));
@@ -51,7 +51,7 @@ void TResultGrid::ShowMark(int index, const TStrikeMark& mark, const QColor& col
 }
 
 void TResultGrid::HideMarks() {
-  for (TItem bar : FBars)
+  for (TItem bar : MarkShapes)
     FScene.SetVisible(bar, false);
   for (QString& struck : FStruckBy)
     struck.clear();

@@ -17,7 +17,7 @@ public:
   // Adds the cells' squares, the bars (hidden) over them and the values over those.
   void Build();
 
-  TItem Cell(int cell) const { return FCells.at(cell); }
+  TItem Cell(int cell) const { return SumTexts.at(cell); }
   // Shows bar `index` on the struck cell, in the row of the player who struck it.
   void ShowMark(int index, const TStrikeMark& mark, const QColor& color, const QString& player);
   void HideMarks();
@@ -28,8 +28,8 @@ public:
 
 private:
   TScene& FScene;
-  std::array<TItem, SumCellCount> FCells{};
-  std::array<TItem, MarkCapacity> FBars{};
+  std::array<TItem, SumCellCount> SumTexts{};
+  std::array<TItem, MarkCapacity> MarkShapes{};
   std::array<QString, SumCellCount> FStruckBy{};
   int FMarksShown = 0;
 };

@@ -19,9 +19,9 @@ void TTurnPanel::Add(const TControlEntry& entry) {
   if (std::strcmp(entry.Name, "laPlayer") == 0)
     FRoundCaption = built.Caption;
   else if (std::strcmp(entry.Name, "btDice") == 0)
-    FDiceButton = static_cast<QPushButton*>(built.Control);
+    btDice = static_cast<QPushButton*>(built.Control);
   else if (std::strcmp(entry.Name, "btStart") == 0)
-    FStartButton = static_cast<QPushButton*>(built.Control);
+    btStart = static_cast<QPushButton*>(built.Control);
   for (int s = 0; s < TurnStepCount; ++s) {
     if (std::strcmp(entry.Name, StepLabelNames[s]) == 0)
       FStepCaptions[s] = built.Caption;
@@ -70,7 +70,7 @@ void TTurnPanel::SetMoveBackVisible(bool visible) {
 }
 
 void TTurnPanel::SetDiceEnabled(bool enabled) {
-  FDiceButton->setEnabled(enabled);
+  btDice->setEnabled(enabled);
 }
 
 QString TTurnPanel::ShowDiceFace(int face) {
@@ -81,6 +81,6 @@ QString TTurnPanel::ShowDiceFace(int face) {
 }
 
 void TTurnPanel::SetStartButton(const QString& caption, bool enabled) {
-  FStartButton->setText(caption);
-  FStartButton->setEnabled(enabled);
+  btStart->setText(caption);
+  btStart->setEnabled(enabled);
 }

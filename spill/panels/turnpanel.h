@@ -23,8 +23,8 @@ public:
   // Adds the die, showing the start picture; the last item of the scene.
   void BuildDice();
 
-  QPushButton* DiceButton() const { return FDiceButton; }
-  QPushButton* StartButton() const { return FStartButton; }
+  QPushButton* DiceButton() const { return btDice; }
+  QPushButton* StartButton() const { return btStart; }
 
   void SetRoundCaption(const QString& text);
   // A highlighted caption is drawn in the highlight colour, or the nearest
@@ -46,6 +46,6 @@ private:
   std::array<TItem, TurnStepCount> FStepCaptions{};   // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> FStepBoxes{}; // by TTurnStep; none for tsDice
   TItem FDicePicture;
-  QPushButton* FDiceButton = nullptr;
-  QPushButton* FStartButton = nullptr;
+  QPushButton* btDice = nullptr;
+  QPushButton* btStart = nullptr;
 };
