@@ -75,6 +75,10 @@ void TfQuib::SetProgramIcon() {
   QApplication::setWindowIcon(icon); // for the message boxes and the desktop
 }
 
+void TfQuib::SetLayoutScale(double scale) {
+  FLayoutScale = scale;
+}
+
 void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {
   FHelpOpener = std::move(opener);
 }

@@ -46,6 +46,12 @@ public:
   // Replaces the way "Hëllef" hands the help page to the desktop (tests).
   void SetHelpOpener(std::function<void(const QUrl&)> opener);
 
+  // Lays the window out at `scale` logical pixels for each pixel of the
+  // layout (1: the layout as it stands); its size is fixed to the layout's
+  // times the scale. The game, the focus and the window's place stay as they are.
+  void SetLayoutScale(double scale);
+  double LayoutScale() const { return FLayoutScale; }
+
   // User events; each calls one TGame operation (the settings items first set
   // the check marks of their group). Indices count from 0.
   void btStartClick();
@@ -103,6 +109,7 @@ private:
   std::unique_ptr<TBoxOpener> FBoxes;
   int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
+  double FLayoutScale = 1;
 
   TScene* FScene = nullptr; // everything that is only drawn
   std::unique_ptr<TBoardPanel> FBoard;
