@@ -4,6 +4,7 @@
 // the arrows move by row and column, Space strikes or opens the picker's
 // list, the focus follows the game and is drawn; a screen reader hears of
 // the focused item and of the menus that open menus.
+#include "pixels.h"
 #include "scene/sceneaccessible.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
@@ -258,6 +259,13 @@ private slots:
       for (int step = 0; step < int(std::size(expected)); ++step)
         QCOMPARE(shot.pixelColor(side.Edge + step * side.Inwards), expected[step]);
     }
+    // The mark leaves with the focus, on the screen too: the cell it left is
+    // repainted, not only a fresh drawing of the scene.
+    Key(Qt::Key_Right);
+    QVERIFY(OnItem(Cell(1)));
+    const TShot screen = OnScreen(*Window);
+    QVERIFY(!screen.Image.isNull());
+    QVERIFY(screen.At(frame) != highlight);
     Key(Qt::Key_Tab);
     QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
   }
