@@ -26,7 +26,7 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import CLIENT_WIDTH, XClient, Xvfb, launch, programs_in  # noqa: E402
+from xvfbtools import XClient, Xvfb, launch, layout_tool_in, programs_in, read_layout  # noqa: E402
 
 WINDOW = 5.0
 
@@ -77,35 +77,38 @@ def report(label, pid):
         print(f"    wait calls that returned (strace, {WINDOW:.0f} s more): {count_waits(pid)}")
 
 
-def measure(name, program, xvfb, client):
+def measure(name, program, xvfb, client, width):
+    """Counts for the program, its window `width` wide, without and with the keyboard focus."""
     start = time.monotonic()
     proc = launch(program, xvfb.display)
     try:
-        if client.wait_painted(CLIENT_WIDTH, start + 20) is None:
+        if client.wait_painted(width, start + 20) is None:
             raise RuntimeError(f"{program}: no painted window within 20 s")
         time.sleep(2.0)
         print(name)
         report("without the keyboard focus", proc.pid)
-        window = [w for w in client.viewable_windows() if w[2] >= CLIENT_WIDTH][0]
+        window = [w for w in client.viewable_windows() if w[2] >= width][0]
         client.focus(window[4])
         time.sleep(2.0)
         report("with the keyboard focus", proc.pid)
     finally:
         proc.send_signal(signal.SIGTERM)
         proc.wait()
-        client.wait_no_windows(CLIENT_WIDTH)
+        client.wait_no_windows(width)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build directory (holds mondakuru and bench/barewindow)")
     args = parser.parse_args()
-    programs = programs_in(os.path.abspath(args.build))
+    build = os.path.abspath(args.build)
+    programs = programs_in(build)
+    width = read_layout(layout_tool_in(build))["CLIENT_WIDTH"]
     print(f"clock ticks per second: {os.sysconf('SC_CLK_TCK')}")
     with Xvfb() as xvfb:
         client = XClient(xvfb.display)
         for name, path in programs.items():
-            measure(name, path, xvfb, client)
+            measure(name, path, xvfb, client, width)
 
 
 if __name__ == "__main__":

@@ -26,19 +26,19 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import CLIENT_HEIGHT, CLIENT_WIDTH, XClient, Xvfb, programs_in  # noqa: E402
+from xvfbtools import XClient, Xvfb, layout_tool_in, programs_in, read_layout  # noqa: E402
 
 IDLE_SECONDS = 2.0
-MENU_HEIGHT = 25
 
 
-def fitted_scale(width, height):
+def fitted_scale(width, height, layout):
     """The scale the game takes on a screen of this size without a window manager."""
-    return min(1.0, width / CLIENT_WIDTH, height / (CLIENT_HEIGHT + MENU_HEIGHT))
+    return min(1.0, width / layout["CLIENT_WIDTH"], height / (layout["CLIENT_HEIGHT"] + layout["MENU_HEIGHT"]))
 
 
-def count(program, xvfb, client, out_dir, scale, env_scale):
-    """One run under callgrind: instructions executed (Ir) until ended while idle."""
+def count(program, xvfb, client, out_dir, window_width, scale, env_scale):
+    """One run under callgrind, the program's window `window_width` wide at
+    scale 1: instructions executed (Ir) until ended while idle."""
     out = os.path.join(out_dir, f"{os.path.basename(program)}.{time.monotonic_ns()}.out")
     env = dict(os.environ, DISPLAY=xvfb.display, QT_QPA_PLATFORM="xcb")
     if env_scale:
@@ -48,13 +48,13 @@ def count(program, xvfb, client, out_dir, scale, env_scale):
                             cwd=os.path.dirname(program), env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        if client.wait_painted(round(CLIENT_WIDTH * scale), time.monotonic() + 300) is None:
+        if client.wait_painted(round(window_width * scale), time.monotonic() + 300) is None:
             raise RuntimeError(f"{program}: no painted window under callgrind within 300 s")
         time.sleep(IDLE_SECONDS)
     finally:
         proc.send_signal(signal.SIGTERM)
         proc.wait()
-        client.wait_no_windows(round(CLIENT_WIDTH * scale))
+        client.wait_no_windows(round(window_width * scale))
     with open(out) as dump:
         for line in dump:
             if line.startswith("totals:") or line.startswith("summary:"):
@@ -70,15 +70,18 @@ def main():
     parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
     args = parser.parse_args()
     width, height = (int(n) for n in args.screen.split("x"))
-    scale = fitted_scale(width, height)
+    build = os.path.abspath(args.build)
+    programs = programs_in(build)
+    layout = read_layout(layout_tool_in(build))
+    scale = fitted_scale(width, height, layout)
     print(f"screen {width} x {height}: scale {scale:.4f}", flush=True)
-    programs = programs_in(os.path.abspath(args.build))
     results = {name: [] for name in programs}
     with Xvfb(width, height) as xvfb, tempfile.TemporaryDirectory() as out_dir:
         client = XClient(xvfb.display)
         for pair in range(max(args.pairs, 1)):
             for name, path in programs.items():
-                instructions = count(path, xvfb, client, out_dir, scale, name == "barewindow" and scale < 1)
+                instructions = count(path, xvfb, client, out_dir, layout["CLIENT_WIDTH"], scale,
+                                     name == "barewindow" and scale < 1)
                 results[name].append(instructions)
                 print(f"{pair + 1:3} {name:11} {instructions / 1e6:9.2f} M instructions", flush=True)
         if args.keep:

@@ -21,17 +21,17 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import (CLIENT_WIDTH, WindowManager, XClient, Xvfb, launch, proc_status,  # noqa: E402
-                       programs_in)
+from xvfbtools import (WindowManager, XClient, Xvfb, launch, layout_tool_in, proc_status,  # noqa: E402
+                       programs_in, read_layout)
 
 
 
-def measure(program, xvfb, client):
-    """One run: (ms to mapped, ms to painted, peak RSS in kB)."""
+def measure(program, xvfb, client, width):
+    """One run, the program's window `width` wide: (ms to mapped, ms to painted, peak RSS in kB)."""
     start = time.monotonic()
     proc = launch(program, xvfb.display)
     try:
-        times = client.wait_painted(CLIENT_WIDTH, start + 20)
+        times = client.wait_painted(width, start + 20)
         if times is None:
             raise RuntimeError(f"{program}: no painted window within 20 s")
         time.sleep(0.5)
@@ -39,7 +39,7 @@ def measure(program, xvfb, client):
     finally:
         proc.send_signal(signal.SIGTERM)
         proc.wait()
-        client.wait_no_windows(CLIENT_WIDTH)
+        client.wait_no_windows(width)
     mapped, painted = times
     return (mapped - start) * 1000, (painted - start) * 1000, peak
 
@@ -52,17 +52,19 @@ def main():
     parser.add_argument("--no-window-manager", action="store_true",
                         help="run without openbox; the windows are then mapped at once")
     args = parser.parse_args()
-    programs = programs_in(os.path.abspath(args.build))
+    build = os.path.abspath(args.build)
+    programs = programs_in(build)
+    width = read_layout(layout_tool_in(build))["CLIENT_WIDTH"]
     results = {name: [] for name in programs}
     with Xvfb() as xvfb, contextlib.ExitStack() as desktop:
         client = XClient(xvfb.display)
         if not args.no_window_manager:
             desktop.enter_context(WindowManager(xvfb.display, client))
         for name, path in programs.items():  # one unmeasured run each fills the caches
-            measure(path, xvfb, client)
+            measure(path, xvfb, client, width)
         for pair in range(max(args.pairs, 10)):
             for name, path in programs.items():
-                mapped, painted, peak = measure(path, xvfb, client)
+                mapped, painted, peak = measure(path, xvfb, client, width)
                 results[name].append((mapped, painted, peak))
                 print(f"{pair + 1:3} {name:11} mapped {mapped:7.1f} ms  painted {painted:7.1f} ms  "
                       f"peak RSS {peak / 1024:6.1f} MiB", flush=True)

@@ -17,7 +17,9 @@ and of the eleventh tick, which ends the roll.
 
 With several programs, each plays --rolls rolls on a server of its own, one
 after the other, and that --rounds times: A B A B ..., so that a change of
-the machine's load meets them alike.
+the machine's load meets them alike. Each clicks at the places its own build
+directory's layout tool prints (tests/mondakuru_layoutvars beside the
+program's folder), or those of --layout-tool for all.
 """
 
 import argparse
@@ -29,16 +31,35 @@ import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfbtools import WindowManager, XClient, Xvfb, launch  # noqa: E402
+from xvfbtools import WindowManager, XClient, Xvfb, launch, layout_tool_in, read_layout  # noqa: E402
 
-MENU_HEIGHT = 25
-START = (1019, 545)  # the buttons and result cell 1, at their middle, in client pixels
-DICE = (1329, 105)
-CELL = (810, 274)  # cell c is 40 px right per column, 40 px down per row
+# Result cell c (from 0) lies in column c % 7 and row c // 7, 40 px apart
+# (CellRect in spill/tables/layout.h); the layout tool prints the first only.
+CELL_PITCH, CELL_COLUMNS, CELL_COUNT = 40, 7, 42
 TICKS = 11
 PERIOD = 0.05  # the die's timer
 QUIET_MS = 8  # a gap without CPU time that ends a burst
 BEFORE_MS, AFTER_MS = 20, 30  # a tick's share of the time around it
+
+
+class Places:
+    """The window's places that the script clicks, in pixels of the window
+    with its menu bar, from the layout tool's figures `layout`."""
+
+    def __init__(self, layout):
+        self.menu = layout["MENU_HEIGHT"]
+        self.start = self.middle(layout, "START_BUTTON")
+        self.dice = self.middle(layout, "DICE_BUTTON")
+        self.cell = self.middle(layout, "CELL")
+
+    def middle(self, layout, name):
+        """The middle of the rectangle NAME, below the menu bar."""
+        return (layout[name + "_LEFT"] + layout[name + "_WIDTH"] // 2,
+                self.menu + layout[name + "_TOP"] + layout[name + "_HEIGHT"] // 2)
+
+    def result_cell(self, c):
+        """The middle of result cell c (0 to CELL_COUNT - 1)."""
+        return (self.cell[0] + CELL_PITCH * (c % CELL_COLUMNS), self.cell[1] + CELL_PITCH * (c // CELL_COLUMNS))
 
 
 def cpu_ns(pid):
@@ -53,7 +74,7 @@ def cpu_ns(pid):
 
 
 def click_command(window, place):
-    return ["xdotool", "mousemove", "--window", str(window), str(place[0]), str(place[1] + MENU_HEIGHT), "click", "1"]
+    return ["xdotool", "mousemove", "--window", str(window), str(place[0]), str(place[1]), "click", "1"]
 
 
 def click(display, window, place):
@@ -97,17 +118,17 @@ def shares(seen):
     return parts if all(parts) else None
 
 
-def roll(display, window, pid):
-    """The click's and each tick's CPU nanoseconds for one roll, or None."""
+def roll(display, window, pid, dice):
+    """CPU nanoseconds of the click on the dice button at `dice` and of each tick for one roll, or None."""
     before = cpu_ns(pid)
-    clicking = subprocess.Popen(click_command(window, DICE), env=dict(os.environ, DISPLAY=display))
+    clicking = subprocess.Popen(click_command(window, dice), env=dict(os.environ, DISPLAY=display))
     seen = samples(pid, PERIOD * TICKS + 0.5, before)
     clicking.wait()
     return shares(seen)
 
 
-def play(program, rolls, width, height, label):
-    """Rolls on a fresh server: a list of shares(), one per roll."""
+def play(program, places, rolls, width, height, label):
+    """Rolls on a fresh server, clicking at `places`: a list of shares(), one per roll."""
     found = []
     with Xvfb(width, height) as xvfb:
         client = XClient(xvfb.display)
@@ -121,17 +142,17 @@ def play(program, rolls, width, height, label):
                 attempts = 0
                 while len(found) < rolls and attempts < 3 * rolls:
                     attempts += 1
-                    click(xvfb.display, window, START)
+                    click(xvfb.display, window, places.start)
                     time.sleep(0.3)
-                    parts = roll(xvfb.display, window, proc.pid)
+                    parts = roll(xvfb.display, window, proc.pid, places.dice)
                     if not parts:
                         print(f"{label}: roll skipped, the ticks could not be told apart", flush=True)
                     else:
                         found.append(parts)
                         print(f"{label}: click {parts[0] / 1e6:.2f}, ticks " +
                               " ".join(f"{b / 1e6:.2f}" for b in parts[1:]) + " ms", flush=True)
-                    cell = attempts % 42  # a player strikes each cell once only
-                    click(xvfb.display, window, (CELL[0] + 40 * (cell % 7), CELL[1] + 40 * (cell // 7)))
+                    # a player strikes each cell once only
+                    click(xvfb.display, window, places.result_cell(attempts % CELL_COUNT))
                     time.sleep(0.3)
             finally:
                 proc.terminate()
@@ -150,13 +171,19 @@ def main():
     parser.add_argument("--rolls", type=int, default=8, help="measured rolls per round and program")
     parser.add_argument("--rounds", type=int, default=1, help="rounds, each program once in each")
     parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
+    parser.add_argument("--layout-tool", metavar="TOOL",
+                        help="the layout tool whose places all the programs are clicked at (by default "
+                             "each program's own: tests/mondakuru_layoutvars in its build directory)")
     args = parser.parse_args()
     width, height = (int(n) for n in args.screen.split("x"))
+    tools = [args.layout_tool or layout_tool_in(os.path.dirname(os.path.abspath(program)))
+             for program in args.programs]
+    places = [Places(read_layout(tool)) for tool in tools]
     labels = [chr(ord("A") + i) for i in range(len(args.programs))]
     results = {label: [] for label in labels}
     for _ in range(args.rounds):
-        for label, program in zip(labels, args.programs):
-            results[label] += play(program, args.rolls, width, height, label)
+        for label, program, at in zip(labels, args.programs, places):
+            results[label] += play(program, at, args.rolls, width, height, label)
     print()
     print("median (quartiles) of the click's and the ticks' CPU time")
     rows = [("the click", lambda r: [p[0] for p in r]), ("tick 1", lambda r: [p[1] for p in r]),

@@ -11,6 +11,7 @@ only there, since the manager paints its borders at once.
 import ctypes
 import ctypes.util
 import os
+import re
 import subprocess
 import sys
 import time
@@ -24,19 +25,29 @@ REVERT_TO_PARENT = 2
 CURRENT_TIME = 0
 
 
-def read_client_size():
-    """(width, height) of the game window's client area, from the file the test scripts source too."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "common", "clientsize.sh")
-    values = {}
-    with open(path) as assignments:
-        for line in assignments:
-            name, sep, value = line.strip().partition("=")
-            if sep and not name.startswith("#"):
-                values[name] = int(value)
-    return values["CLIENT_WIDTH"], values["CLIENT_HEIGHT"]
+def layout_tool_in(build):
+    """The layout tool of build directory `build` (tests/common/layoutvars.cpp),
+    which CMake builds with the benchmarks."""
+    return os.path.join(build, "tests", "mondakuru_layoutvars")
 
 
-CLIENT_WIDTH, CLIENT_HEIGHT = read_client_size()
+def read_layout(tool):
+    """{NAME: number} of the window's places and sizes, in pixels of the client
+    area below the menu bar, as the layout tool `tool` prints them from the
+    program's own tables (spill/tables/layout.h) and as the smoke tests read
+    them (tests/smoke/xsession.sh); exits when the tool is missing or fails."""
+    if not os.access(tool, os.X_OK):
+        sys.exit(f"missing {tool}: build it first")
+    run = subprocess.run([tool], stdin=subprocess.DEVNULL, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"the layout tool {tool} failed")
+    layout = {}
+    for line in run.stdout.splitlines():
+        match = re.fullmatch(r"([A-Z][A-Z0-9_]*)=(-?[0-9]+)", line)
+        if not match:
+            sys.exit(f"the layout tool {tool} printed {line!r}, not NAME=NUMBER")
+        layout[match[1]] = int(match[2])
+    return layout
 
 
 class XWindowAttributes(ctypes.Structure):

@@ -2,6 +2,7 @@
 // so that a test with a screen reader meets the same dice and board on every
 // run. Usage: mondakuru_seeded SEED
 #include "access/announcer.h"
+#include "appinfo.h"
 #include "fquib.h"
 #include "look/appfont.h"
 #include "platform/windowwatch.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     return 2;
   InstallAppFont();
   SetAccessibleLanguage();
-  QGuiApplication::setDesktopFileName(QStringLiteral("lu.mondakuru.Mondakuru"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID));
   TfQuib window(TSmallRandom(std::strtoull(argv[1], nullptr, 10)));
   window.show();
   TWindowWatch watch(&window);
