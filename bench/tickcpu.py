@@ -33,9 +33,6 @@ sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfbtools import WindowManager, XClient, Xvfb, launch, layout_tool_in, read_layout  # noqa: E402
 
-# Result cell c (from 0) lies in column c % 7 and row c // 7, 40 px apart
-# (CellRect in spill/tables/layout.h); the layout tool prints the first only.
-CELL_PITCH, CELL_COLUMNS, CELL_COUNT = 40, 7, 42
 TICKS = 11
 PERIOD = 0.05  # the die's timer
 QUIET_MS = 8  # a gap without CPU time that ends a burst
@@ -51,6 +48,7 @@ class Places:
         self.start = self.middle(layout, "START_BUTTON")
         self.dice = self.middle(layout, "DICE_BUTTON")
         self.cell = self.middle(layout, "CELL")
+        self.pitch, self.columns, self.cells = layout["CELL_PITCH"], layout["CELL_COLUMNS"], layout["CELL_COUNT"]
 
     def middle(self, layout, name):
         """The middle of the rectangle NAME, below the menu bar."""
@@ -58,8 +56,8 @@ class Places:
                 self.menu + layout[name + "_TOP"] + layout[name + "_HEIGHT"] // 2)
 
     def result_cell(self, c):
-        """The middle of result cell c (0 to CELL_COUNT - 1)."""
-        return (self.cell[0] + CELL_PITCH * (c % CELL_COLUMNS), self.cell[1] + CELL_PITCH * (c // CELL_COLUMNS))
+        """The middle of result cell c (0 to the number of cells - 1), in rows of `columns`."""
+        return (self.cell[0] + self.pitch * (c % self.columns), self.cell[1] + self.pitch * (c // self.columns))
 
 
 def cpu_ns(pid):
@@ -152,7 +150,7 @@ def play(program, places, rolls, width, height, label):
                         print(f"{label}: click {parts[0] / 1e6:.2f}, ticks " +
                               " ".join(f"{b / 1e6:.2f}" for b in parts[1:]) + " ms", flush=True)
                     # a player strikes each cell once only
-                    click(xvfb.display, window, places.result_cell(attempts % CELL_COUNT))
+                    click(xvfb.display, window, places.result_cell(attempts % places.cells))
                     time.sleep(0.3)
             finally:
                 proc.terminate()

@@ -71,8 +71,10 @@ static_assert(
     "every pawn's place in PawnOffsets (spill/tables/layout.h) must lie inside its tile");
 
 // Result cell 0..41: row c / 7, column c % 7, 40 px apart.
+constexpr int CellColumns = 7;
+constexpr int CellPitch = 40;
 constexpr TRect CellRect(int c) {
-  return {792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36};
+  return {792 + CellPitch * (c % CellColumns), 256 + CellPitch * (c / CellColumns), 36, 36};
 }
 
 // Strike bars: one 36 x 3 row per player inside a cell.

@@ -68,6 +68,9 @@ int main() {
   PrintRect("START_TILE", StartTile);
   PrintRect("PAWN", FirstPawn); // a triangle, its apex at the top
   PrintRect("CELL", CellRect(0));
+  Print("CELL_PITCH", CellPitch); // cell c: column c % CELL_COLUMNS, row c / CELL_COLUMNS
+  Print("CELL_COLUMNS", CellColumns);
+  Print("CELL_COUNT", SumCellCount);
   Print("MARK_OFFSET", MarkTopOffset(0)); // player 1's strike bar, below a cell's top
   Print("MARK_HEIGHT", MarkHeight);
   PrintRect("DIE", DiceRect);
