@@ -10,6 +10,7 @@
 #include "widgets/smallscale.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 int main(int argc, char* argv[]) {
   TDisplayStart display; // no display: one line and status 1, not the toolkit's abort
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
   PrepareScale(fit);
   QApplication app(argc, argv);
   display.Started();
+  // The toolkit's shared pixmap cache stays empty: each first entry arms its
+  // 30 s flush timer, which woke the idle window after every turn (the style
+  // keeps each new look of a button there).
+  QPixmapCache::setCacheLimit(0);
   RestoreUserScale();
   InstallAppFont();
   TSmallScale::Install();

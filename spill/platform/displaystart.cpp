@@ -27,13 +27,31 @@ QString Environment(const char* name) {
   return QString::fromLocal8Bit(qgetenv(name));
 }
 
+QMessageLogContext ContextOf(const THeldMessage& message) {
+  return {OrNull(message.File), message.Line, OrNull(message.Function), OrNull(message.Category)};
+}
+
+// The held messages as the toolkit would have printed them (its message
+// pattern applied), every line indented by two spaces.
+QByteArray HeldReasons() {
+  QByteArray reasons;
+  for (const THeldMessage& message : std::as_const(Held)) {
+    const QString text = qFormatLogMessage(message.Type, ContextOf(message), message.Text);
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      reasons += "  " + line.toLocal8Bit() + '\n';
+  }
+  return reasons;
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     Held.append({type, context.file, context.function, context.category, context.line, text});
     return;
   }
+  // The fatal message itself is the toolkit's general advice (reinstall the
+  // application); the reason is in the warnings before it.
   const QByteArray line = NoDisplayLine(Environment("QT_QPA_PLATFORM"), Environment("DISPLAY")).toLocal8Bit();
-  std::fprintf(stderr, "%s\n", line.constData());
+  std::fprintf(stderr, "%s\n%s", line.constData(), HeldReasons().constData());
   std::fflush(stderr);
   _exit(1); // inside the application's construction: nothing can be undone safely
 }
@@ -62,11 +80,8 @@ void TDisplayStart::Started() {
     return;
   FWatching = false;
   qInstallMessageHandler(Previous);
-  for (const THeldMessage& message : std::as_const(Held)) {
-    const QMessageLogContext context(OrNull(message.File), message.Line, OrNull(message.Function),
-                                     OrNull(message.Category));
-    Previous(message.Type, context, message.Text);
-  }
+  for (const THeldMessage& message : std::as_const(Held))
+    Previous(message.Type, ContextOf(message), message.Text);
   Held.clear();
 }
 

@@ -1,7 +1,8 @@
 // Starting without a display: when the window system cannot be reached or
 // its platform cannot start, the toolkit would print its own advice and
 // abort. Instead the program says in one line on standard error what is
-// missing and how to run it, and ends with status 1.
+// missing and how to run it, follows it with the toolkit's own messages
+// that tell why (each line indented by two spaces), and ends with status 1.
 #pragma once
 
 #include <QList>
@@ -14,7 +15,8 @@ QString NoDisplayLine(const QString& platform, const QString& display);
 class TDisplayStart {
 public:
   // From now on the toolkit's messages are held back; a fatal one (no
-  // platform could start) ends the program with NoDisplayLine and status 1.
+  // platform could start) ends the program with NoDisplayLine, the held
+  // messages after it, and status 1.
   TDisplayStart();
   // Passes the held messages on, as they would have gone, and lets the
   // toolkit's messages through again. Call once the application is made.
