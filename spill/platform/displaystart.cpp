@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -71,7 +72,10 @@ QString NoDisplayLine(const QString& platform, const QString& display) {
       .arg(display);
 }
 
-TDisplayStart::TDisplayStart() {
+// A display whose socket closes while the toolkit still writes its greeting
+// would end the program by SIGPIPE, silently: while the toolkit connects,
+// the write fails instead, and the start is refused with its reason.
+TDisplayStart::TDisplayStart() : FPipeAction(std::signal(SIGPIPE, SIG_IGN)) {
   Previous = qInstallMessageHandler(HoldMessage);
 }
 
@@ -79,6 +83,7 @@ void TDisplayStart::Started() {
   if (!FWatching)
     return;
   FWatching = false;
+  std::signal(SIGPIPE, FPipeAction);
   qInstallMessageHandler(Previous);
   for (const THeldMessage& message : std::as_const(Held))
     Previous(message.Type, ContextOf(message), message.Text);

@@ -24,5 +24,6 @@ public:
   ~TDisplayStart();
 
 private:
+  void (*FPipeAction)(int); // what SIGPIPE did before the toolkit connected
   bool FWatching = true;
 };
