@@ -24,7 +24,7 @@ on_xvfb() {
 }
 QT_QPA_PLATFORM=offscreen ctest -j2 --stop-on-failure \
   -R '^(spill_|reliability_(monkey|badinput|dicefile|names)$)'
-ctest --stop-on-failure -R '^(smoke_no_display|a11y_turn)$'
+ctest --stop-on-failure -R '^(smoke_no_display|smoke_display_refused|a11y_turn)$'
 on_xvfb "$base" '^(smoke_window|smoke_display_gone|smoke_fit_1600x900(_xft120)?)$' 1600x900
 on_xvfb $((base + 1)) '^smoke_fit_1366x768(_panel)?$' 1366x768
 on_xvfb $((base + 2)) '^smoke_fit_1280x800$' 1280x800
