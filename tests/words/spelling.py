@@ -4,7 +4,7 @@
 The texts are taken from where they stand: the string constants of
 game/texts.h and spill/tables/windowtexts.h (Luxembourgish), the help page
 (each section in the language of its lang attribute) and the desktop entry
-and the metainfo (their translated entries). The game's fixed captions
+and the metainfo (in English and their translations). The game's fixed captions
 (fixed.txt) are taken out whole before spelling, and the words of the game's
 own that a dictionary lacks (ownwords.txt) are let through. Every other word
 a dictionary does not know fails the run, named with its file and text.
@@ -125,14 +125,15 @@ def help_texts(path):
 
 def desktop_texts(path):
     """The desktop entry's translated keys; a list of keywords as words apart."""
-    return [(m.group(1), m.group(2).replace(";", ", "))
-            for m in re.finditer(r"^[A-Za-z]+\[(\w+)\]=(.*)$", read(path), re.M)]
+    found = re.finditer(r"^(?:Name|GenericName|Comment|Keywords)(?:\[(\w+)\])?=(.*)$", read(path), re.M)
+    return [(m.group(1) or "en", m.group(2).replace(";", ", ")) for m in found]
 
 
 def metainfo_texts(path):
+    """The summaries and paragraphs, in English where they name no language."""
     texts = []
-    for m in re.finditer(r'<(\w+) xml:lang="(\w+)">(.*?)</\1>', read(path), re.S):
-        texts.append((m.group(2), re.sub(r"<[^>]+>", " ", m.group(3))))
+    for m in re.finditer(r'<(summary|p)(?: xml:lang="(\w+)")?>(.*?)</\1>', read(path), re.S):
+        texts.append((m.group(2) or "en", re.sub(r"<[^>]+>", " ", m.group(3))))
     return texts
 
 
