@@ -18,7 +18,6 @@ in /usr/share/hunspell where they are installed. With --seeded, a word is
 misspelled in a copy of each kind of file in turn, and each run must fail
 naming it.
 """
-import html.parser
 import os
 import re
 import shutil
@@ -26,19 +25,13 @@ import subprocess
 import sys
 import tempfile
 
+from nrule import n_rule_faults, n_rule_forms, n_rule_pairs
+from sources import DESKTOP, HEADERS, HELP, METAINFO, all_texts, read
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-HEADERS = ("game/texts.h", "spill/tables/windowtexts.h")
-HELP = "help.html"
-DESKTOP = "data/lu.mondakuru.Mondakuru.desktop"
-METAINFO = "data/lu.mondakuru.mondakuru.metainfo.xml"
 # The dictionary of each language: npm's for Luxembourgish, Debian's for the others.
 DEBIAN_DICTIONARIES = {"de": "de_DE", "fr": "fr_FR", "pt": "pt_PT", "en": "en_GB"}
 SKIPPED = 77
-
-
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
 
 
 def listed(name):
@@ -49,102 +42,6 @@ def listed(name):
         if line:
             lines.append(line)
     return lines
-
-
-def header_texts(path):
-    """The string constants of a text header: every literal outside comments,
-    preprocessor lines and static_assert messages."""
-    source = re.sub(r"^#.*$", "", read(path), flags=re.M)
-    source = re.sub(r"static_assert\(.*?\);", "", source, flags=re.S)
-    # The picker's colour names are English, as the list has always shown them.
-    source = re.sub(r"PickerColorNames = .*?\);", "", source, flags=re.S)
-    texts = []
-    end = 0
-    for match in re.finditer(r'"((?:\\.|[^"\\])*)"|//[^\n]*|/\*.*?\*/', source, re.S):
-        if match.group(1) is None:
-            continue
-        text = match.group(1).encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
-        # A literal that follows another with only blanks between continues its text.
-        joined = bool(texts) and not source[end:match.start()].strip()
-        if joined:
-            texts[-1] = ("lb", texts[-1][1] + text)
-        else:
-            texts.append(("lb", text))
-        end = match.end()
-    return texts
-
-
-class HelpText(html.parser.HTMLParser):
-    """The text of each language's sections of the help page, attributes a
-    reader hears (aria-label, the page's description) included; style, key
-    caps (kbd) and the drawings' own texts (svg text) are left out."""
-
-    QUIET = {"style", "kbd", "text", "script"}
-    HEARD = ("aria-label", "alt", "title")
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.stack = []  # (tag, lang, quiet)
-        self.texts = []
-
-    def lang(self):
-        return self.stack[-1][1] if self.stack else ""
-
-    def handle_starttag(self, tag, attrs):
-        attrs = dict(attrs)
-        lang = attrs.get("lang", self.lang())
-        quiet = tag in self.QUIET or bool(self.stack and self.stack[-1][2])
-        if tag not in ("meta", "link", "br", "img", "rect", "polygon", "input"):
-            self.stack.append((tag, lang, quiet))
-        for name in self.HEARD:
-            if attrs.get(name):
-                self.texts.append((lang, attrs[name]))
-        if tag == "meta" and attrs.get("name") == "description":
-            self.texts.append((lang, attrs.get("content", "")))
-
-    def handle_startendtag(self, tag, attrs):
-        self.handle_starttag(tag, attrs)
-        if self.stack and self.stack[-1][0] == tag:
-            self.stack.pop()
-
-    def handle_endtag(self, tag):
-        while self.stack:
-            if self.stack.pop()[0] == tag:
-                break
-
-    def handle_data(self, data):
-        if self.stack and not self.stack[-1][2] and data.strip():
-            self.texts.append((self.lang(), data))
-
-
-def help_texts(path):
-    parser = HelpText()
-    parser.feed(read(path))
-    return parser.texts
-
-
-def desktop_texts(path):
-    """The desktop entry's translated keys; a list of keywords as words apart."""
-    found = re.finditer(r"^(?:Name|GenericName|Comment|Keywords)(?:\[(\w+)\])?=(.*)$", read(path), re.M)
-    return [(m.group(1) or "en", m.group(2).replace(";", ", ")) for m in found]
-
-
-def metainfo_texts(path):
-    """The summaries and paragraphs, in English where they name no language."""
-    texts = []
-    for m in re.finditer(r'<(summary|p)(?: xml:lang="(\w+)")?>(.*?)</\1>', read(path), re.S):
-        texts.append((m.group(2) or "en", re.sub(r"<[^>]+>", " ", m.group(3))))
-    return texts
-
-
-def all_texts(source):
-    """(file, language, text) for every text of the program's own."""
-    found = []
-    for name in HEADERS:
-        found += [(name, lang, text) for lang, text in header_texts(os.path.join(source, name))]
-    for name, reader in ((HELP, help_texts), (DESKTOP, desktop_texts), (METAINFO, metainfo_texts)):
-        found += [(name, lang, text) for lang, text in reader(os.path.join(source, name))]
-    return found
 
 
 def dictionaries(npm_dir):
@@ -181,68 +78,6 @@ def known_words(dictionary, words):
     out = subprocess.run(["hunspell", "-d", dictionary, "-i", "utf-8", "-G"], input="\n".join(sorted(words)),
                          capture_output=True, text=True, check=True)
     return set(out.stdout.split())
-
-
-# The n-rule (the Eifeler Reegel of the 2019 orthography): a word's final n
-# stays before a vowel, before n, d, t, z, h and before a punctuation mark,
-# and goes before any other consonant ("Zuele vun 11", "keen neie Stréch").
-KEEPS_N = set("aeiouyäëéèêöüûîôâàïn dtzh".replace(" ", ""))
-# The first sound of a number as it is said, by the number: 1 eent, 2 zwee, ... 19 nonzéng.
-NUMBER_SOUNDS = dict(enumerate("?ezdvfssanzezdvfssun"))
-TENS_SOUNDS = dict(enumerate("??zdvfssan"))
-# The words before a punctuation mark keep their n; quotes and brackets that
-# open a word are not said.
-PAUSE = re.compile(r"[.,;:!?)…–]$")
-OPENING = "„“”\"'‚‘’«»"
-
-
-def first_sound(token):
-    """The first sound of a token as a letter, or None where it is not a word."""
-    token = token.lstrip(OPENING)
-    digits = re.match(r"\d+", token)
-    if digits:
-        number = int(digits.group())
-        if number < 20:
-            return NUMBER_SOUNDS[number]
-        if number < 100:
-            return NUMBER_SOUNDS[number % 10] if number % 10 else TENS_SOUNDS[number // 10]
-        return "h" if number < 200 else NUMBER_SOUNDS[number // 100]
-    # A bracket is a pause, as a punctuation mark is.
-    return token[0].lower() if token and token[0].isalpha() else None
-
-
-def n_rule_pairs(text):
-    """The words of the text that the n-rule concerns: (word, the next token, its first sound)."""
-    tokens = text.split()
-    pairs = []
-    for token, following in zip(tokens, tokens[1:]):
-        word = token.strip(OPENING)
-        sound = first_sound(following)
-        if not PAUSE.search(word) and sound and re.fullmatch(r"\w+", word):
-            pairs.append((word, following, sound))
-    return pairs
-
-
-def n_rule_forms(pairs):
-    """The forms with and without the n that decide whether a pair breaks the rule."""
-    forms = set()
-    for word, _, _ in pairs:
-        forms |= {word[:-1], word[:-2], word + "n"}
-    return {form for form in forms if form}
-
-
-def n_rule_faults(pairs, known):
-    """The pairs that break the n-rule, as 'word next (form)', given the known forms."""
-    faults = []
-    for word, following, sound in pairs:
-        keeps = sound in KEEPS_N
-        if word.endswith("n") and not keeps:
-            short = [f for f in (word[:-1], word[:-2] if word.endswith("nn") else "") if f in known]
-            if short:
-                faults.append(f"{word} {following} ({short[0]} {following})")
-        elif word.endswith("e") and keeps and word + "n" in known:
-            faults.append(f"{word} {following} ({word}n {following})")
-    return faults
 
 
 def without_fixed(text, fixed, seen):
@@ -301,11 +136,14 @@ def check(source, npm_dir, quiet=False):
     return faults
 
 
-# A misspelling seeded into each kind of file: (file, word, misspelt).
+# A misspelling seeded into each kind of file, and two against the n-rule:
+# (file, words, misspelt).
 SEEDS = (
     ("game/texts.h", "Richteg Äntwert", "Richtig Äntwert"),
     ("spill/tables/windowtexts.h", "d'Datei gëtt et net.", "d'Dattei gëtt et net."),
     ("help.html", "Wat d'Spill trainéiert</h2>", "Wat d'Spill trainiert</h2>"),
+    ("help.html", "42 Zuele vun 11 bis 30", "42 Zuelen vun 11 bis 30"),  # an n the n-rule drops
+    ("help.html", "keen neie Stréch", "kee neie Stréch"),  # an n it keeps
     ("help.html", 'lang="de">', 'lang="de"><p>Das Spiel trainirt.</p>'),
     (DESKTOP, "Comment[lb]=E Wierfelspill", "Comment[lb]=E Wierfelspiel"),
     (METAINFO, "Spillfigur réckelt", "Spillfigur rückelt"),
