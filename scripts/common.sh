@@ -13,7 +13,11 @@ play_packages=(build-essential cmake qt6-base-dev libxcb1-dev xdg-utils fonts-si
 # and checks included.
 check_packages=(xvfb xauth xdotool x11-utils imagemagick openbox librsvg2-bin clang-format libgtest-dev
   libbenchmark-dev librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file debhelper
-  lintian blhc at-spi2-core python3-pyatspi dbus orca)
+  lintian blhc at-spi2-core python3-pyatspi dbus orca
+  hunspell hunspell-de-de hunspell-fr hunspell-pt-pt hunspell-en-gb)
+# npm brings the spelling test's Luxembourgish dictionary (see scripts/check):
+# Debian's, where the machine has no npm of its own.
+command -v npm >/dev/null 2>&1 || check_packages+=(npm)
 # How they are installed; the same commands are named to a user who cannot.
 apt_update=(apt-get update -q)
 apt_install=(apt-get install -y -q --no-install-recommends)

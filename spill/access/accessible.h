@@ -19,12 +19,12 @@ QString PawnName(const QString& player);
 QString SwatchName(const QString& player);
 // "Wierfel: 6"
 QString DiceName(int face);
-// A strike bar on a cell of that value: "Strëch op 21: Anna"
+// A strike bar on a cell of that value: "Stréch op 21: Anna"
 QString MarkName(const QString& player, int value);
-// A result cell struck by the named players: "Duurchgesträich vun: Anna, Ben"; empty for none.
+// A result cell struck by the named players: "Duerchgestrach vun: Anna, Ben"; empty for none.
 QString StruckDescription(const QString& players);
 // A result cell as the current player meets it: "fräi" or "net méi fräi",
-// followed by who struck it ("fräi. Duurchgesträich vun: Ben").
+// followed by who struck it ("fräi. Duerchgestrach vun: Ben").
 QString CellDescription(bool free, const QString& players);
 // Name of a colour of the picker in words ("Rout"), or empty for any other colour.
 QString ColorDescription(TColor color);
@@ -41,7 +41,7 @@ QString LandedText(int field, const QString& task);
 // A text of the move step that does not name the die's value gets it:
 // "Kann net réckelen! Gewierfelt: 5."
 QString MoveSpoken(const QString& move, int dice);
-// A new strike bar: "27 durechgestrach, nach 1 fräi." (cells of that value
+// A new strike bar: "27 duerchgestrach, nach 1 fräi." (cells of that value
 // the player has not struck yet).
 QString StrikeSpoken(int value, int free);
 // Where a wrong answer sent the pawn: "Elo op Feld 6."

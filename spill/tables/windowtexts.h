@@ -57,7 +57,7 @@ inline constexpr const char* AboutText =
 // Error boxes.
 inline constexpr const char* ErrorCaption = "Feeler";
 inline constexpr const char* UnknownError = "Onbekannte Feeler.";
-inline constexpr const char* FaceError = "D'Bild \"%1\" konnt net gelueden ginn: %2"; // the file, the reason
+inline constexpr const char* FaceError = "D'Bild \"%1\" konnt net geluede ginn: %2"; // the file, the reason
 // Why a die picture could not be read, by TFaceFault; none for ffNone.
 // look/diceface.cpp checks them against the faults.
 inline constexpr auto FaceFaults = std::to_array<const char*>({
@@ -78,16 +78,16 @@ inline constexpr const char* FieldWithTask = "%1: %2"; // "Feld 5: 12 + 9"
 inline constexpr const char* Pawn = "Spillfigur: %1";
 inline constexpr const char* Swatch = "Faarf: %1";
 inline constexpr const char* Dice = "Wierfel: %1";
-inline constexpr const char* Mark = "Strëch op %1: %2";
-inline constexpr const char* StruckBy = "Duurchgesträich vun: %1";
+inline constexpr const char* Mark = "Stréch op %1: %2";
+inline constexpr const char* StruckBy = "Duerchgestrach vun: %1";
 inline constexpr const char* NameSeparator = ", "; // "Anna, Ben"
 inline constexpr const char* Plus = " plus ";      // "19 plus 8" for "19 + 8"
 inline constexpr const char* CellFree = "fräi";
 inline constexpr const char* CellNotFree = "net méi fräi";
-inline constexpr const char* CellStruckBy = "%1. %2"; // "fräi. Duurchgesträich vun: Ben"
+inline constexpr const char* CellStruckBy = "%1. %2"; // "fräi. Duerchgestrach vun: Ben"
 inline constexpr const char* PickerOpened = "Aktuell Faarf: %1.";
 inline constexpr const char* Rolled = "%1 Gewierfelt: %2.";     // "Kann net réckelen! Gewierfelt: 5."
-inline constexpr const char* Struck = "%1 durechgestrach, %2."; // "27 durechgestrach, nach 1 fräi."
+inline constexpr const char* Struck = "%1 duerchgestrach, %2."; // "27 duerchgestrach, nach 1 fräi."
 inline constexpr const char* StillFree = "nach %1 fräi";
 inline constexpr const char* NoneFree = "keng méi fräi";
 inline constexpr const char* MovedBack = "Elo op %1."; // "Elo op Feld 6."
@@ -103,8 +103,8 @@ inline constexpr auto PickerColorNames = std::to_array<const char*>({
     "Aqua",  "White",  "Money Green", "Sky Blue", "Cream",  "Medium Gray",
 });
 inline constexpr auto PickerColorWords = std::to_array<const char*>({
-    "Schwaarz", "Donkelrout", "Gréng",     "Olivgréng", "Marineblo", "Purpur",    "Petrol",
-    "Gro",      "Sëlwer",     "Rout",      "Hellgréng", "Giel",      "Blo",       "Fuchsia",
-    "Türkis",   "Wäiss",      "Mëntgréng", "Himmelblo", "Crème",     "Mëttelgro",
+    "Schwaarz",  "Donkelrout", "Gréng",     "Olivegréng", "Marinnblo", "Purpurrout", "Gréngblo",
+    "Gro",       "Sëlwer",     "Rout",      "Knallgréng", "Giel",      "Blo",        "Pink",
+    "Turquoise", "Wäiss",      "Hellgréng", "Himmelblo",  "Crème",     "Hellgro",
 });
 } // namespace WindowText

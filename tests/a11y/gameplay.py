@@ -192,12 +192,12 @@ def settings(game):
     game.key("space")
     game.said(r"^List with 20 items\.$", r"^notification Aktuell Faarf: Rout\.$")
     game.focused("list", "")
-    for colour in ("Hellgréng", "Giel", "Blo", "Fuchsia"):
+    for colour in ("Knallgréng", "Giel", "Blo", "Pink"):
         game.key("Down")
         game.said(r"^%s\.$" % colour)
     events = len(game.focus.events)
     game.key("Return")
-    game.said(r"^Faarf: Anna push button\.$", r"^Fuchsia\.$")
+    game.said(r"^Faarf: Anna push button\.$", r"^Pink\.$")
     game.focused("push button", "Faarf: Anna", events)
     game.step("Tab order: the swatches, the result cells, Start")
     game.key("Tab")
@@ -276,7 +276,7 @@ def turns(game):
             cursor = target
             struck[player].add(target)
             left = sum(1 for c in range(len(VALUES)) if VALUES[c] == VALUES[target] and c not in struck[player])
-            strike = r"%d durechgestrach, %s\." % (VALUES[target], "nach %d fräi" % left if left else "keng méi fräi")
+            strike = r"%d duerchgestrach, %s\." % (VALUES[target], "nach %d fräi" % left if left else "keng méi fräi")
             if wrong:
                 positions[player] = max(0, positions[player] - BACK)
                 game.said(r"^notification Falsch Äntwert\. %s 3 Felder zréckréckelen\. Elo op %s\.$"

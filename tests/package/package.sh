@@ -46,6 +46,9 @@ echo "Depends: $depends"
 for dep in libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-sil-andika; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
+# "Hëllef" hands the page to xdg-open, which needs a web browser.
+echo "Recommends: $(field Recommends)"
+grep -Eq '(^|[,|] *)x-www-browser( |,|$)' <<<"$(field Recommends)" || fail "Recommends names no web browser (x-www-browser)"
 
 # Contents, unpacked into a scratch root.
 root=$work/root

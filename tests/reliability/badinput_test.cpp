@@ -233,7 +233,7 @@ void TBadInputTest::dieRollsOnWhateverThePictures() {
     if (shown == 1) {
       QCOMPARE(Boxes().back().Kind, bkError);
       QCOMPARE(Boxes().back().Text,
-               QStringLiteral("D'Bild \"./%1\" konnt net gelueden ginn: %2").arg(FacePath(face), reason));
+               QStringLiteral("D'Bild \"./%1\" konnt net geluede ginn: %2").arg(FacePath(face), reason));
       QCOMPARE(dice->Picture(), DrawDiceFace(face)); // the face rolled all the same
     } else if (load == ldLoads) {
       QCOMPARE(dice->Picture().width(), 50); // drawn at its own size

@@ -269,7 +269,7 @@ void TDiceFileTest::faceIsReadOrRefused() {
   QCOMPARE(picture.isNull(), fault != ffNone);
   if (fault != ffNone)
     QCOMPARE(FaceErrorText(path, found),
-             QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: %2").arg(path, reason));
+             QStringLiteral("D'Bild \"%1\" konnt net geluede ginn: %2").arg(path, reason));
   QCOMPARE(ReadDiceFace(path).isNull(), fault != ffNone); // no fault wanted
 }
 
@@ -341,7 +341,7 @@ void TDiceFileTest::faceTheUserMayNotRead() {
   QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) != NoUser);
   QCOMPARE(WEXITSTATUS(status), int(ffUnreadable));
   QCOMPARE(FaceErrorText(path, ffUnreadable),
-           QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: d'Datei konnt net gelies ginn.").arg(path));
+           QStringLiteral("D'Bild \"%1\" konnt net geluede ginn: d'Datei konnt net gelies ginn.").arg(path));
 }
 
 QTEST_MAIN(TDiceFileTest)

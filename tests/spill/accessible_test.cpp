@@ -73,8 +73,8 @@ private slots:
     };
     constexpr TCase cases[] = {
         {0x0000FF, "Rout", 0},      // the start colour, in Luxembourgish words
-        {0xFF00FF, "Fuchsia", 0},   // a free colour is taken
-        {0xFF0000, "Fuchsia", 1},   // the other player's blue is refused
+        {0xFF00FF, "Pink", 0},      // a free colour is taken
+        {0xFF0000, "Pink", 1},      // the other player's blue is refused
         {0xF0CAA6, "Himmelblo", 1}, // an extended colour
         {0x000000, "Schwaarz", 1},  // the picker's first colour
     };
@@ -109,7 +109,7 @@ private slots:
       ++cell;
     ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1));
     QCOMPARE(Window->Game().MarkCount(), 1);
-    QCOMPARE(Spoken(QStringLiteral("MarkShape1")), QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum));
+    QCOMPARE(Spoken(QStringLiteral("MarkShape1")), QString::fromUtf8("Stréch op %1: Spiller 1").arg(sum));
     QCOMPARE(Spoken(QStringLiteral("btStart")), QStringLiteral("Weider"));
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
   }
@@ -228,17 +228,17 @@ private slots:
     QCOMPARE(Spoken(QStringLiteral("edResult"), QAccessible::Value), QString::fromUtf8("Richteg Äntwert"));
     QCOMPARE(
         cell->text(QAccessible::Description),
-        QString::fromUtf8("net méi fräi. Duurchgesträich vun: Spiller 1")); // for the player who struck it
+        QString::fromUtf8("net méi fräi. Duerchgestrach vun: Spiller 1")); // for the player who struck it
     QVERIFY(SceneChild(QAccessible::Graphic,
-                       QString::fromUtf8("Strëch op %1: Spiller 1").arg(sum))); // the bar shows
+                       QString::fromUtf8("Stréch op %1: Spiller 1").arg(sum))); // the bar shows
     Start(); // Weider: player 2 strikes the same cell
-    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("fräi. Duurchgesträich vun: Spiller 1"));
+    QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("fräi. Duerchgestrach vun: Spiller 1"));
     Script.RollOnce(1);
     PlayRoll(*Window);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     QCOMPARE(cell->text(QAccessible::Description),
-             QString::fromUtf8("net méi fräi. Duurchgesträich vun: Spiller 1, Spiller 2"));
+             QString::fromUtf8("net méi fräi. Duerchgestrach vun: Spiller 1, Spiller 2"));
   }
 
   void swatchPressedThroughItsAction() {

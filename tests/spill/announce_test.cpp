@@ -102,7 +102,7 @@ private slots:
     const int left = static_cast<int>(std::count(SumCellValues.begin(), SumCellValues.end(), sum)) - 1;
     QCOMPARE(
         After([&] { Window->stSumClick(CellOf(sum)); }),
-        TTexts{QString::fromUtf8("Richteg Äntwert. %1 durechgestrach, nach %2 fräi.").arg(sum).arg(left)});
+        TTexts{QString::fromUtf8("Richteg Äntwert. %1 duerchgestrach, nach %2 fräi.").arg(sum).arg(left)});
     QCOMPARE(After([&] { QTest::mouseClick(start, Qt::LeftButton); }),
              TTexts{QStringLiteral("Ronn 1: SPILLER 2.")});
     Script.RollOnce(1);
@@ -111,7 +111,7 @@ private slots:
     QVERIFY(Sum() != 11);                                    // both numbers of a task are 7 or more
     QCOMPARE(After([&] { Window->stSumClick(CellOf(11)); }), // from field 1 back to START
              TTexts{QString::fromUtf8(
-                 "Falsch Äntwert. 11 durechgestrach, nach 1 fräi. 2 Felder zréckréckelen. Elo op START.")});
+                 "Falsch Äntwert. 11 duerchgestrach, nach 1 fräi. 2 Felder zréckréckelen. Elo op START.")});
     QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{}); // no answer is awaited
   }
 

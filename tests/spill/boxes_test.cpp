@@ -36,7 +36,7 @@ const TBoxCase BoxCases[] = {
     {"Enn vum Spill", "Gewënner ass: Anna", bkInformation, QMessageBox::Information},
     {"Info \"Talvenko\"", "Mondakuru.\r\nE Wierfelspill fir Kanner.\r\n\r\nVersioun 1.0", bkInformation,
      QMessageBox::Information},
-    {"Feeler", "D'Bild \"./dices/dice3.jpg\" konnt net gelueden ginn: de Fichier gëtt et net.", bkError,
+    {"Feeler", "D'Bild \"./dices/dice3.jpg\" konnt net geluede ginn: de Fichier gëtt et net.", bkError,
      QMessageBox::Critical},
 };
 
@@ -99,7 +99,7 @@ private slots:
       TFaceFault fault = ffNone;
       QVERIFY2(ReadDiceFace(path, &fault).isNull(), name);
       const QString text = FaceErrorText(path, fault);
-      QVERIFY2(text.startsWith(QStringLiteral("D'Bild \"%1\" konnt net gelueden ginn: ").arg(path)),
+      QVERIFY2(text.startsWith(QStringLiteral("D'Bild \"%1\" konnt net geluede ginn: ").arg(path)),
                qPrintable(text));
       QVERIFY2(!text.contains(reader.errorString(), Qt::CaseInsensitive), qPrintable(text));
     }

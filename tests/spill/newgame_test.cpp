@@ -66,7 +66,7 @@ class TNewGameTest : public QObject, TScriptedWindow {
       return {QAccessible::Button, QStringLiteral("Faarf: ") + Player(p),
               p == 0   ? QStringLiteral("Rout")
               : p == 1 ? QStringLiteral("Blo")
-              : p == 2 ? QString::fromUtf8("Hellgréng")
+              : p == 2 ? QString::fromUtf8("Knallgréng")
                        : QStringLiteral("Giel"),
               p < game.PlayerCount(), true};
     }
@@ -77,7 +77,7 @@ class TNewGameTest : public QObject, TScriptedWindow {
       const bool free = !by.split(QStringLiteral(", ")).contains(Player(game.CurrentPlayer()));
       const QString state = free ? QString::fromUtf8("fräi") : QString::fromUtf8("net méi fräi");
       return {QAccessible::Button, QString::number(SumCellValues[c]),
-              by.isEmpty() ? state : state + QString::fromUtf8(". Duurchgesträich vun: ") + by, true, true};
+              by.isEmpty() ? state : state + QString::fromUtf8(". Duerchgestrach vun: ") + by, true, true};
     }
     if (name == QLatin1String("imDice"))
       return {QAccessible::Graphic, QStringLiteral("Wierfel: %1").arg(face), {}, true, false};
