@@ -144,6 +144,22 @@ void TWindowFit::Later() {
   QMetaObject::invokeMethod(this, &TWindowFit::Refit, Qt::QueuedConnection);
 }
 
+// Once, after the event loop has started, so that main can end it.
+void TWindowFit::TellNoRoom(const QScreen& screen, const TScreenInfo& info) {
+  if (FNoRoomTold)
+    return;
+  FNoRoomTold = true;
+  const QString reason =
+      QStringLiteral(
+          "Qt's pixel ratio on the screen %1 is %2, which leaves it %3 x %4 of the window's pixels")
+          .arg(screen.name())
+          .arg(info.PixelRatio)
+          .arg(info.Monitor.width())
+          .arg(info.Monitor.height());
+  QMetaObject::invokeMethod(
+      this, [this, reason] { emit noRoom(reason); }, Qt::QueuedConnection);
+}
+
 void TWindowFit::Refit() {
   FPending = false;
   if (!FWindow)
@@ -159,17 +175,7 @@ void TWindowFit::Refit() {
   const QPoint corner = FFitted ? FrameCorner(frame) : FShape.Place;
   const TScreenFit fit = FitWindow(info, FShape, frame, corner);
   if (!fit.Shown) {
-    if (!FNoRoomTold) {
-      FNoRoomTold = true;
-      const QString reason =
-          QStringLiteral("a pixel of the window is %1 pixels of the screen %2, which is %3 x %4 of them")
-              .arg(info.PixelRatio)
-              .arg(screen->name())
-              .arg(std::lround(info.Monitor.width() * info.PixelRatio))
-              .arg(std::lround(info.Monitor.height() * info.PixelRatio));
-      QMetaObject::invokeMethod(
-          this, [this, reason] { emit noRoom(reason); }, Qt::QueuedConnection);
-    }
+    TellNoRoom(*screen, info);
     return;
   }
   if (!FFitted || fit.Scale != FFit.Scale)
@@ -178,8 +184,11 @@ void TWindowFit::Refit() {
   FFit = fit;
   if (fit.Place == FrameCorner(frame))
     return;
+  // Once shown, the window itself is placed inside the frame as the window
+  // manager reported it: the toolkit would place the frame by its own idea of
+  // it, rounded to logical pixels, which at a tiny pixel ratio is none.
   if (QWindow* handle = FWindow->windowHandle(); handle && FWindow->isVisible())
-    handle->setFramePosition(fit.Place); // independent of the toolkit's idea of the frame
+    handle->setPosition(fit.Place + QPoint(frame.left(), frame.top()));
   else
     FWindow->move(fit.Place);
 }

@@ -58,6 +58,7 @@ private:
   void FollowWindow();
   void Later();
   void Refit();
+  void TellNoRoom(const QScreen& screen, const TScreenInfo& info);
   QMargins Frame() const;
   QPoint FrameCorner(const QMargins& frame) const;
   void ReadExtents();
