@@ -185,3 +185,9 @@ constexpr int DiceInterval = 50; // ms
 
 static_assert(FieldRect(0).Left == 10 && FieldRect(29).Left == 666 && FieldRect(29).Top == 474);
 static_assert(FieldRect(18).Left == 10 && FieldRect(19).Top == 310);
+
+// The smallest scale the window is drawn at on the screen (its layout scale
+// times the screen's pixel ratio): below it the texts could not be read. A
+// screen too small for the window at this scale shows it at this scale,
+// with its menu, the die button and as much of the result grid as fit.
+constexpr double SmallestLayoutScale = 0.5;
