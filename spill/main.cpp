@@ -7,7 +7,6 @@
 #include "platform/screenfit.h"
 #include "platform/windowwatch.h"
 #include "tables/layout.h"
-#include "widgets/smallscale.h"
 
 #include <QApplication>
 
@@ -21,7 +20,6 @@ int main(int argc, char* argv[]) {
   display.Started();
   RestoreUserScale();
   InstallAppFont();
-  TSmallScale::Install();
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID)); // the desktop shows its icon
   TfQuib window;
