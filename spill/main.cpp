@@ -7,7 +7,6 @@
 #include "platform/windowfit.h"
 #include "platform/windowwatch.h"
 #include "tables/layout.h"
-#include "widgets/smallscale.h"
 
 #include <QApplication>
 
@@ -36,7 +35,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   display.Started();
   InstallAppFont();
-  TSmallScale::Install();
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID)); // the desktop shows its icon
   TfQuib window;

@@ -40,7 +40,7 @@ void TBoardPanel::Build(const QWidget* client) {
 }
 
 void TBoardPanel::Add(QWidget* client, const TControlEntry& entry) {
-  BuildControl(client, FScene, entry);
+  BuildControl(client, FScene, FPlaces, entry);
 }
 
 void TBoardPanel::SetFieldCaption(int field, const QString& text) {

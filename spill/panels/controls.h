@@ -8,13 +8,34 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 // "shField" and 3 give "shField3".
 QString Numbered(const char* prefix, int number);
 QRect QRectOf(const TRect& rect);
-// Names the widget and gives it the rectangle; an auto-sized one is sized to its text there.
-void Place(QWidget* widget, const QString& name, const TRect& rect);
+
+// A panel's real controls, each with its rectangle of the layout, placed at
+// the panel's scale: the rectangle's corner and size in whole pixels.
+class TControlPlaces {
+public:
+  // Names the widget and places it at the scale; an auto-sized one is sized to its text there.
+  void Place(QWidget* widget, const QString& name, const TRect& rect);
+  // Places every control anew at `scale` pixels per pixel of the layout.
+  void SetScale(double scale);
+  double Scale() const { return FScale; }
+
+private:
+  struct TPlaced {
+    QWidget* Widget;
+    TRect Rect;
+  };
+  void PlaceAtScale(const TPlaced& placed) const;
+
+  std::vector<TPlaced> FPlaced;
+  double FScale = 1;
+};
 // A drawn shape that a screen reader sees as a graphic.
 TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const QColor& brush);
 
@@ -24,8 +45,10 @@ struct TBuiltControl {
   QWidget* Control = nullptr; // an edit box, a button, or the picker's caption
 };
 // Builds the entry: captions into the scene (the picker's caption is a real
-// label, the buddy of the picker), edit boxes and buttons as widgets of the client.
-TBuiltControl BuildControl(QWidget* client, TScene& scene, const TControlEntry& entry);
+// label, the buddy of the picker), edit boxes and buttons as widgets of the
+// client, placed among `places`.
+TBuiltControl BuildControl(QWidget* client, TScene& scene, TControlPlaces& places,
+                           const TControlEntry& entry);
 
 // The ranges of the indices the rules hand the panels.
 constexpr bool IsSlot(int player) {

@@ -15,7 +15,7 @@
 #include <cstring>
 
 void TTurnPanel::Add(const TControlEntry& entry) {
-  const TBuiltControl built = BuildControl(FClient, FScene, entry);
+  const TBuiltControl built = BuildControl(FClient, FScene, FPlaces, entry);
   if (std::strcmp(entry.Name, "laPlayer") == 0)
     FRoundCaption = built.Caption;
   else if (std::strcmp(entry.Name, "btDice") == 0)

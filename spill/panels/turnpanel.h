@@ -2,6 +2,7 @@
 // captions and boxes, the die with its button, and the Start button.
 #pragma once
 
+#include "controls.h"
 #include "scene/scene.h"
 #include "tables/layout.h"
 #include "types.h"
@@ -22,6 +23,8 @@ public:
   void Add(const TControlEntry& entry);
   // Adds the die, showing the start picture; the last item of the scene.
   void BuildDice();
+  // Places the buttons and the step boxes at the scale.
+  void SetScale(double scale) { FPlaces.SetScale(scale); }
 
   QPushButton* DiceButton() const { return btDice; }
   QPushButton* StartButton() const { return btStart; }
@@ -42,6 +45,7 @@ public:
 private:
   QWidget* FClient;
   TScene& FScene;
+  TControlPlaces FPlaces;
   TItem FRoundCaption;
   std::array<TItem, TurnStepCount> FStepCaptions{};   // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> FStepBoxes{}; // by TTurnStep; none for tsDice
