@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +76,36 @@ void TControlPlaces::Place(QWidget* widget, const QString& name, const TRect& re
   widget->setObjectName(name);
   FPlaced.push_back({widget, rect});
   PlaceAtScale(FPlaced.back());
+}
+
+const TRect* TControlPlaces::LayoutOf(const QWidget* widget) const {
+  for (const TPlaced& placed : FPlaced)
+    if (placed.Widget == widget)
+      return &placed.Rect;
+  return nullptr;
+}
+
+int TextRoom(const QLineEdit* edit) {
+  constexpr int InnerMargin = 2; // QLineEdit's own, on each side of its text
+  constexpr int CursorRoom = 1;
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  return contents.marginsRemoved(edit->textMargins()).width() - 2 * InnerMargin - CursorRoom;
+}
+
+// A text that fills the box's room in the layout fills the room at the scale
+// in this font, as wide texts grow with their font's size.
+QFont FittedFont(const QLineEdit* edit, const QFont& windowFont, int layoutWidth, double scale) {
+  const int fixed = edit->width() - TextRoom(edit);
+  const int pixels = FontStyles[frDefault].PixelSize;
+  const double room = double(edit->width() - fixed) / (layoutWidth - fixed);
+  QFont font = windowFont;
+  font.setPixelSize(std::max(1, std::min(ScaledLength(pixels, scale), int(std::floor(pixels * room)))));
+  return font;
 }
 
 void TControlPlaces::SetScale(double scale) {

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class QFont;
+class QLineEdit;
 class QWidget;
 
 // "shField" and 3 give "shField3".
@@ -25,6 +27,8 @@ public:
   // Places every control anew at `scale` pixels per pixel of the layout.
   void SetScale(double scale);
   double Scale() const { return FScale; }
+  // The rectangle of the layout the control was placed at, or none.
+  const TRect* LayoutOf(const QWidget* widget) const;
 
 private:
   struct TPlaced {
@@ -44,6 +48,14 @@ struct TBuiltControl {
   TItem Caption;              // a label or static text
   QWidget* Control = nullptr; // an edit box, a button, or the picker's caption
 };
+// The width an edit box leaves its text: inside its frame and text margins,
+// less the box's own margins and a pixel for the cursor. Its frame and its
+// margins keep their pixels at every scale.
+int TextRoom(const QLineEdit* edit);
+// The box's font at the scale: the window's, or smaller where the box's
+// fixed margins leave its text less room than the scale gives the font.
+QFont FittedFont(const QLineEdit* edit, const QFont& windowFont, int layoutWidth, double scale);
+
 // Builds the entry: captions into the scene (the picker's caption is a real
 // label, the buddy of the picker), edit boxes and buttons as widgets of the
 // client, placed among `places`.

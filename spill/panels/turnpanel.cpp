@@ -32,6 +32,13 @@ void TTurnPanel::Add(const TControlEntry& entry) {
   }
 }
 
+void TTurnPanel::SetScale(double scale) {
+  FPlaces.SetScale(scale);
+  for (QLineEdit* box : FStepBoxes)
+    if (box)
+      box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, scale));
+}
+
 void TTurnPanel::BuildDice() {
   TSceneItem dice = Shape(ikPicture, QStringLiteral("imDice"), DiceRect, QColorOf(DiceColor));
   dice.AccessibleName = DiceName(6); // the start picture shows six

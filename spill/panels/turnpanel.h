@@ -23,8 +23,9 @@ public:
   void Add(const TControlEntry& entry);
   // Adds the die, showing the start picture; the last item of the scene.
   void BuildDice();
-  // Places the buttons and the step boxes at the scale.
-  void SetScale(double scale) { FPlaces.SetScale(scale); }
+  // Places the buttons and the step boxes at the scale, the boxes' texts in
+  // fonts that leave every text the room it has in the layout.
+  void SetScale(double scale);
 
   QPushButton* DiceButton() const { return btDice; }
   QPushButton* StartButton() const { return btStart; }

@@ -42,6 +42,8 @@ struct TSceneItem {
   QRect Rect;             // in pixels of the layout; the scene draws it at its scale (TScene::Area)
   QColor Pen = Qt::black; // outline; the colour of a text
   QColor Brush = Qt::white;
+  QColor Halo; // a text drawn over the items after it, its letters ringed in this colour where
+               // they meet one; none if invalid
   QString Text;
   TFontRole Font = frDefault;
   bool Centred = false;   // text centred in Rect, else left and vertically centred
@@ -168,7 +170,8 @@ private:
   void Shape(TItem item);
   void Draw(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
   void DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
-  void DrawText(QPainter& painter, TItem item) const;
+  void DrawText(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
+  void DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item, const QSize& device, int line) const;
   bool OnGround(TItem item) const;

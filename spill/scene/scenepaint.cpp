@@ -10,6 +10,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygon>
 
@@ -19,6 +20,10 @@ namespace {
 
 // Each size, line and pair of colours kept: a few sizes at a few scales.
 constexpr std::size_t RoundSquaresKept = 8;
+
+// How far a halo reaches beyond its letters' outlines: pixels of the layout,
+// and never fewer device pixels.
+constexpr double HaloReach = 1.5;
 
 // The painter in the pixels of the layout of an item, stretched over its
 // place on the device; the factors it stretches by.
@@ -96,7 +101,7 @@ void TScene::Draw(QPainter& painter, const TDevicePixels& pixels, TItem drawn) c
     return;
   }
   pixels.ToScene(painter);
-  DrawText(painter, drawn);
+  DrawText(painter, pixels, drawn);
 }
 
 void TScene::DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
@@ -122,12 +127,14 @@ void TScene::DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem dra
     DrawPicture(painter, FPicture, device, item.Rect.size());
 }
 
-void TScene::DrawText(QPainter& painter, TItem drawn) const {
+void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
   const int index = drawn.Index();
   const TSceneItem& item = FItems[index];
   const TTextRun* run = FRuns[index].get();
   if (!run)
     return;
+  if (item.Halo.isValid())
+    DrawHalo(painter, pixels, drawn);
   painter.setClipRect(FAreas[index]);
   // On pixels one to one, a text alone on the window's ground is copied as
   // drawn before: the step captions go bold and back on every turn.
@@ -137,6 +144,32 @@ void TScene::DrawText(QPainter& painter, TItem drawn) const {
   }
   painter.setPen(QPen(item.Pen, 1));
   run->Draw(painter, QRectF(FAreas[index]), item.Centred);
+}
+
+// The letters filled and ringed in the halo's colour, within the places of
+// the later items that their letters meet: there the letters then lie on the
+// halo's colour as on a bare ground, and the items keep all of themselves
+// beyond the rings.
+void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
+  const int index = drawn.Index();
+  const QRect& area = FAreas[index];
+  const QPainterPath letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred);
+  QRegion met; // in device pixels, as the items are drawn
+  for (int i = index + 1; i < Count(); ++i)
+    if (FItems[i].Visible && FAreas[i].intersects(area) && letters.intersects(QRectF(FAreas[i])))
+      met += pixels.Device(FAreas[i]) & pixels.Device(area);
+  if (met.isEmpty())
+    return;
+  const double reach = HaloReach * std::max(1.0, pixels.Effective()); // in device pixels
+  pixels.ToDevice(painter);
+  painter.setClipRegion(met);
+  pixels.ToScene(painter);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(FItems[index].Halo, 2 * reach * FScale / pixels.Effective(), Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(FItems[index].Halo);
+  painter.drawPath(letters);
+  painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // Whether no other shown item lies under or over the item's place.
@@ -187,11 +220,17 @@ void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const TDevicePixels pixels(painter, devicePixelRatioF(), FScale);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
+  std::vector<TItem> ringed;              // the texts with a halo, drawn over everything
   for (int i = 0; i < Count(); ++i)
     if (FItems[i].Visible && dirty.intersects(FAreas[i])) {
       Shape(TItem(i));
-      Draw(painter, pixels, TItem(i));
+      if (FItems[i].Halo.isValid())
+        ringed.emplace_back(i);
+      else
+        Draw(painter, pixels, TItem(i));
     }
+  for (TItem item : ringed)
+    Draw(painter, pixels, item);
   PaintFocus(painter, pixels, dirty);
   emit painted();
 }
