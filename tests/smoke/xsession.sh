@@ -228,25 +228,45 @@ press_start() {
     fail "pressing Start changed nothing in the turn panel"
 }
 
+# Prints the die's square on the last screenshot as WxH+X+Y (screen pixels),
+# found within a few pixels of where the layout puts it: the window rounds
+# the menu bar's height and the die's place to whole pixels each, the
+# scripts their sum, so the two may lie a pixel apart. The square is what
+# differs from the window's ground there; it must have the die's size.
+die_square() {
+  local grow=3 w h x y box bw bh bx by
+  w=$(device "$die_w") h=$(device "$die_h")
+  x=$((win_x + $(device_x "$die_x") - grow)) y=$((win_y + $(device_y "$die_y") - grow))
+  box=$(convert "$screen" -crop "$((w + 2 * grow))x$((h + 2 * grow))+$x+$y" +repage -fuzz 10% -format '%@' info:)
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=${BASH_REMATCH[4]}
+  [ $((bw - w)) -ge -1 ] && [ $((bw - w)) -le 1 ] && [ $((bh - h)) -ge -1 ] && [ $((bh - h)) -le 1 ] || return 1
+  echo "${bw}x$bh+$((x + bx))+$((y + by))"
+}
+
 # Presses the dice button, waits for the roll to end and checks that pawn 1
 # moved by the face the die shows, comparing the die picture with DICES/diceN.jpg.
 roll_dice() {
-  local dices=$1 face err
+  local dices=$1 face err square
   click "$dice_x" "$dice_y"
   wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
-  local size deadline=$((SECONDS + 5))
-  size=$(device "$die_w")x$(device "$die_h")
+  local deadline=$((SECONDS + 5))
   convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
   # Both pictures are compared at 10 x 10, where resampling at a fitted scale
   # leaves nearly nothing (RMSE about 0.002) and two faces still differ by 0.09.
   # The screen may show the pawn's move before the last face: until 5 s have passed.
   while :; do
-    convert "$screen" -crop "$size+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
-      +repage -resize '10x10!' "$work/die.png"
-    err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    err=""
+    if square=$(die_square); then
+      convert "$screen" -crop "$square" +repage -resize '10x10!' "$work/die.png"
+      err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    fi
     awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' && break
-    [ "$SECONDS" -lt "$deadline" ] || fail "the die does not show dice$face.jpg after a roll of $face (RMSE ${err:-?})"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      [ -n "$square" ] || fail "no square of the die's size where the die lies after a roll of $face"
+      fail "the die does not show dice$face.jpg after a roll of $face (RMSE ${err:-?})"
+    fi
     sleep 0.1
     snap
   done
