@@ -284,8 +284,11 @@ private slots:
   }
 
   // The measure is sharp: in a wider font of the same size, DejaVu Sans (the
-  // usual desktop font), the longest move-back text is cut.
+  // usual desktop font), the longest move-back text is cut in the layout as
+  // it stands (at a scale, the room its font leaves may take the wider one too).
   void aWiderFontIsCaught() {
+    if (SuiteLayoutScale() != 1)
+      QSKIP("shown in the layout as it stands");
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
       QSKIP("DejaVu Sans is not installed");
     QStringList misfits;
@@ -349,6 +352,53 @@ private slots:
       QVERIFY2(shown >= whole - whole / 10 && shown <= whole + more && top > r.top() && bottom < r.bottom(),
                qPrintable(what));
     }
+  }
+
+  // At the smallest scale every text is still readable: no font of the
+  // window below 9 px, where the strokes of the layout's 17 px texts still
+  // reach their colour, and in the smallest the digits at least 7 px high (a
+  // 5 x 7 matrix, the least ISO 9241-3 allows) with every two of them apart
+  // in 3 or more half-inked pixels.
+  void readableAtTheSmallestScale() {
+    Window->SetLayoutScale(SmallestLayoutScale);
+    QFont smallest = SceneOf(*Window)->FontOf(frDefault);
+    std::vector<QFont> fonts;
+    for (int role = 0; role < FontRoleCount; ++role)
+      fonts.push_back(SceneOf(*Window)->FontOf(TFontRole(role)));
+    for (QWidget* widget : Window->findChildren<QWidget*>())
+      if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) ||
+          qobject_cast<QLabel*>(widget))
+        fonts.push_back(widget->font());
+    for (const QFont& font : fonts) {
+      QVERIFY2(font.pixelSize() >= 9, qPrintable(QString::number(font.pixelSize())));
+      if (font.pixelSize() < smallest.pixelSize())
+        smallest = font;
+    }
+    const QFontMetrics metrics(smallest);
+    QVERIFY(metrics.tightBoundingRect(QStringLiteral("0123456789")).height() >= 7);
+    std::vector<QImage> digits;
+    const QSize box(metrics.horizontalAdvance(QLatin1Char('0')) + 4, metrics.height() + 2);
+    for (int d = 0; d <= 9; ++d) {
+      QImage image(box, QImage::Format_Grayscale8);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setFont(smallest);
+      painter.drawText(image.rect(), Qt::AlignCenter, QString::number(d));
+      painter.end();
+      digits.push_back(image);
+    }
+    for (int a = 0; a <= 9; ++a)
+      for (int b = a + 1; b <= 9; ++b) {
+        int apart = 0;
+        for (int y = 0; y < box.height(); ++y)
+          for (int x = 0; x < box.width(); ++x)
+            apart += (qGray(digits[a].pixel(x, y)) < 128) != (qGray(digits[b].pixel(x, y)) < 128);
+        QVERIFY2(apart >= 3, qPrintable(QStringLiteral("%1 and %2 at %3 px: %4 pixels apart")
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(smallest.pixelSize())
+                                            .arg(apart)));
+      }
   }
 
   void buttonCaptionsFit() {

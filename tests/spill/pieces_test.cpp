@@ -5,6 +5,7 @@
 // beyond the thin ring around the letters; every strike bar and every
 // highlighted step caption keeps its contrast (WCAG 2) against what lies
 // behind it.
+#include "look/appfont.h"
 #include "look/contrast.h"
 #include "pixels.h"
 #include "tables/layout.h"
@@ -203,7 +204,12 @@ class TPiecesTest : public QObject, TScriptedWindow {
   QPalette FDesktop; // the palette the test started with
 
 private slots:
-  void initTestCase() { FDesktop = QApplication::palette(); }
+  // The program's font, unhinted, as main installs it: the letters' rings
+  // follow the outlines its glyphs are drawn from.
+  void initTestCase() {
+    InstallAppFont();
+    FDesktop = QApplication::palette();
+  }
   void init() { QVERIFY(Open()); }
   void cleanup() {
     Close();
@@ -291,7 +297,9 @@ private slots:
       // Its edge a line of the layout wide, and between the edges at least a device pixel of its colour.
       const TShot shot = Shot();
       const QRect place = shot.Device(Scene().Area(Numbered("MarkShape", 0)));
-      const int line = shot.Line(), x = place.left() + 2 * line, top = place.top(), bottom = place.bottom();
+      // Two pixels of the layout in from its left end, before the digits.
+      const int line = shot.Line(), x = place.left() + AtScale(2, shot.Scale()), top = place.top(),
+                bottom = place.bottom();
       QVERIFY(place.height() > 2 * line);
       QCOMPARE(At(shot, x, top - 1), cell);
       QCOMPARE(At(shot, x, bottom + 1), cell);
