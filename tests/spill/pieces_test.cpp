@@ -291,7 +291,9 @@ private slots:
       // Its edge a line of the layout wide, and between the edges at least a device pixel of its colour.
       const TShot shot = Shot();
       const QRect place = shot.Device(Scene().Area(Numbered("MarkShape", 0)));
-      const int line = shot.Line(), x = place.left() + 2 * line, top = place.top(), bottom = place.bottom();
+      // Two pixels of the layout in from its left end, before the digits.
+      const int line = shot.Line(), x = place.left() + AtScale(2, shot.Scale()), top = place.top(),
+                bottom = place.bottom();
       QVERIFY(place.height() > 2 * line);
       QCOMPARE(At(shot, x, top - 1), cell);
       QCOMPARE(At(shot, x, bottom + 1), cell);
