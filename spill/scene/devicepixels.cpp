@@ -14,9 +14,14 @@ int FirstPixel(qreal at) {
 
 } // namespace
 
+// The device's pixels per pixel of the scene are what the painter scales by,
+// where it only scales and moves: Qt's painter never scales a device below
+// one to one, whatever the device's ratio.
 TDevicePixels::TDevicePixels(const QPainter& painter, qreal ratio, double scale)
-    : FScene(painter.worldTransform()), FRatio(ratio), FEffective(scale * ratio),
-      FLine(LineWidth(FEffective)) {
+    : FScene(painter.worldTransform()),
+      FRatio(painter.deviceTransform().type() <= QTransform::TxScale ? painter.deviceTransform().m11()
+                                                                     : ratio),
+      FEffective(scale * FRatio), FLine(LineWidth(FEffective)) {
   const QTransform device = painter.deviceTransform();
   const QPointF corner = device.map(QPointF(0, 0));
   const QPoint first(FirstPixel(corner.x()), FirstPixel(corner.y()));

@@ -12,7 +12,7 @@ class TDevicePixels {
 public:
   // For a painter on the scene as it begins to paint; `scale` is the
   // scene's pixels per pixel of the layout, `ratio` the device's pixels per
-  // pixel of the scene.
+  // pixel of the scene where the painter's transform does not tell.
   TDevicePixels(const QPainter& painter, qreal ratio, double scale);
 
   // A place on the scene in device pixels: its corner and its size each
