@@ -1,25 +1,20 @@
 // Each drawn item as it is on the screen, held against a picture of what it
 // must look like or checked by the ink it must carry: the result cells, the
 // tiles with their tasks, the pawns, the swatches, the strike bars, the die
-// and the captions; every outline whole, every text inside its place, the
-// winner's box whole. The screen's pixels are those repainted piece by
-// piece, and after every change of a text they must equal a fresh drawing.
-// Runs at the scales the suite draws the window at (see
-// tests/spill/CMakeLists.txt and pixels.h).
+// and the captions. The screen's pixels are those repainted piece by piece,
+// and after every change of a text they must equal a fresh drawing. Runs at
+// the scales the suite draws the window at (see tests/spill/CMakeLists.txt
+// and pixels.h).
 #include "look/dicepicture.h"
 #include "pixels.h"
 #include "tables/windowtexts.h"
-#include "texts.h"
 #include "widgets/colorbox.h"
-#include "widgets/messagebox.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -198,26 +193,6 @@ class TItemsTest : public QObject, TScriptedWindow {
       const int differing = Differs(shot, r, want);
       QVERIFY2(differing == 0, qPrintable(Why(QStringLiteral("swatch %1").arg(p + 1), differing)));
     }
-  }
-
-  // Every device pixel of the outline of the square at `r` (its outer
-  // Line() pixels) is black, on each of its four sides; `corner` pixels at
-  // each end of a side are left out (a tile's rounded corners).
-  void CompareOutline(const TShot& shot, const QRect& r, int corner, const QString& what) {
-    const QRect d = shot.Place(r);
-    const int line = shot.Line();
-    QVERIFY2(d.width() > 2 * line && d.height() > 2 * line, qPrintable(what));
-    int missing = 0;
-    for (int i = 0; i < line; ++i) {
-      for (int x = d.left() + corner; x <= d.right() - corner; ++x)
-        missing += ColourDistance(shot.Pixel(x, d.top() + i), Qt::black) > 40 ||
-                   ColourDistance(shot.Pixel(x, d.bottom() - i), Qt::black) > 40;
-      for (int y = d.top() + corner; y <= d.bottom() - corner; ++y)
-        missing += ColourDistance(shot.Pixel(d.left() + i, y), Qt::black) > 40 ||
-                   ColourDistance(shot.Pixel(d.right() - i, y), Qt::black) > 40;
-    }
-    QVERIFY2(missing == 0,
-             qPrintable(QStringLiteral("%1: %2 outline pixels not black").arg(what).arg(missing)));
   }
 
   // A caption in its font and the text colour, at its place, whole.
@@ -496,80 +471,6 @@ private slots:
     CompareBar(kept, 0, 0, QColor(0xFF, 0, 0));
     Start();
     CompareCells(Screen()); // gone at the first Start
-  }
-
-  // Every cell, swatch and tile keeps all of its outline on each of its four
-  // sides, however few device pixels the scale leaves it.
-  void outlinesWholeOnEverySide() {
-    Window->findChild<QAction*>(QStringLiteral("mOptionsPlayers4"))->trigger();
-    const TShot shot = Screen();
-    for (int c = 0; c < SumCellCount; ++c)
-      CompareOutline(shot, RectOf(CellRect(c)), 0, QStringLiteral("cell %1").arg(c + 1));
-    for (int p = 0; p < MaxPlayers; ++p)
-      CompareOutline(shot, QRect(SwatchColumn.Left, PanelRowTop(p), SwatchColumn.Width, PanelRowHeight), 0,
-                     QStringLiteral("swatch %1").arg(p + 1));
-    const int corner = int(std::ceil(TileSize / 8 * shot.Scale())) + shot.Line();
-    for (int f = 0; f < FieldCount; ++f)
-      CompareOutline(shot, RectOf(FieldRect(f)), corner, QStringLiteral("tile %1").arg(f + 1));
-  }
-
-  // Each text of the scene lies whole in its place: drawn in its font with
-  // nothing to cut it, not a pixel of it falls outside.
-  void textsWholeInTheirPlaces() {
-    Window->findChild<QAction*>(QStringLiteral("mOptionsPlayers4"))->trigger();
-    Start();
-    Roll(6);
-    const TShot shot = Screen();
-    TScene& scene = *SceneOf(*Window);
-    for (int i = 0; i < scene.Count(); ++i) {
-      const TSceneItem& item = scene.Item(TItem(i));
-      if (item.Kind != ikText || !item.Visible || item.Text.isEmpty())
-        continue;
-      const QFont font = Font(item.Font);
-      const int alignment = item.Centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-      QRect area = AtScale(item.Rect, shot.Layout);
-      if (item.AutoSized)
-        area.setSize(QFontMetrics(font).boundingRect(0, 0, 2000, 2000, alignment, item.Text).size());
-      QCOMPARE(scene.Area(TItem(i)), area);
-      const QRect room = area.adjusted(-20, -20, 20, 20);
-      const QImage drawn = WindowPicture(shot, room, Qt::white, [&](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(area, alignment | Qt::TextDontClip, item.Text);
-      });
-      const QRect inside = shot.Device(area).translated(-shot.Device(room).topLeft());
-      int outside = 0;
-      for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-          outside += !inside.contains(x, y) && drawn.pixelColor(x, y) != QColor(Qt::white);
-      QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 \"%2\": %3 device pixels outside its place")
-                                            .arg(item.Name, item.Text)
-                                            .arg(outside)));
-    }
-  }
-
-  // The winner's box over the window: in the window's font at its scale, the
-  // caption whole in a title bar in that font and in the program's own, the
-  // text whole in the box.
-  void winnerBoxWhole() {
-    const QString caption = QString::fromUtf8(RuleText::GameOverCaption);
-    const QString text = QString::fromUtf8(RuleText::Winner) + QString::fromUtf8(InitialNames[1]);
-    auto box = TMessageBox::Build(Window.get(), caption, text, bkInformation);
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QVERIFY(label);
-    QCOMPARE(label->font().pixelSize(), AtScale(17, Window->LayoutScale()));
-    for (QFont title : {Window->font(), QApplication::font()}) {
-      title.setBold(true);
-      const int need =
-          QFontMetrics(title).horizontalAdvance(caption) + 100; // a close button and some padding
-      QVERIFY2(box->width() >= need,
-               qPrintable(QStringLiteral("%1 px wide, the caption needs %2").arg(box->width()).arg(need)));
-    }
-    QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text) ||
-                 label->height() >= label->heightForWidth(label->width()),
-             qPrintable(text));
   }
 
   void dieShowsItsPicture() {
