@@ -8,6 +8,7 @@
 #include "devicepixels.h"
 #include "textrun.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,22 +35,27 @@ QPointF Stretch(QPainter& painter, const QRect& device, const QSize& layout) {
   return factors;
 }
 
-// The rounded square of one size and pair of colours is drawn once and then
-// copied: its antialiased curves cost far more than copying the pixels. It
-// is drawn in the layout's pixels stretched over its device pixels, its
-// outline `line` device pixels wide on the square's outer pixels.
-QPixmap DrawRoundSquare(const QSize& layout, const QSize& device, int line, const QColor& pen,
-                        const QColor& brush) {
-  QPixmap pixmap(device);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  const QPointF factors = Stretch(painter, QRect(QPoint(0, 0), device), layout);
+// A rounded square drawn in the layout's pixels stretched over its device
+// pixels, its outline `line` device pixels wide on the square's outer pixels.
+void PaintRoundSquare(QPainter& painter, const QSize& layout, const QRect& device, int line,
+                      const QColor& pen, const QColor& brush) {
+  const QPointF factors = Stretch(painter, device, layout);
   painter.setPen(QPen(pen, line / factors.x()));
   painter.setBrush(brush);
   const qreal dx = line / (2 * factors.x()), dy = line / (2 * factors.y());
   const int radius = std::min(layout.width(), layout.height()) / 8;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawRoundedRect(QRectF(dx, dy, layout.width() - 2 * dx, layout.height() - 2 * dy), radius, radius);
+}
+
+// The rounded square of one size and pair of colours is drawn once and then
+// copied: its antialiased curves cost far more than copying the pixels.
+QPixmap DrawRoundSquare(const QSize& layout, const QSize& device, int line, const QColor& pen,
+                        const QColor& brush) {
+  QPixmap pixmap(device);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  PaintRoundSquare(painter, layout, QRect(QPoint(0, 0), device), line, pen, brush);
   return pixmap;
 }
 
@@ -90,6 +96,15 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& device, 
   painter.drawImage(QRect(device.topLeft(), size), picture);
 }
 
+// Whether a picture of an item, of `size` device pixels, is made and kept:
+// none empty, and none larger than the device the painter draws on (at a
+// tiny device ratio an item could be more pixels than a picture can hold).
+bool Kept(const QSize& size, const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine(); // on the pixels it draws, not the widget
+  const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+  return !size.isEmpty() && size.width() <= device->width() && size.height() <= device->height();
+}
+
 } // namespace
 
 // Each item is drawn as a control of its own would draw itself: clipped to its
@@ -115,7 +130,13 @@ void TScene::DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem dra
     return;
   case ikRoundSquare:
     painter.setClipping(false);
-    painter.drawPixmap(device.topLeft(), RoundSquare(item, device.size(), pixels.Line()));
+    if (Kept(device.size(), painter)) {
+      painter.drawPixmap(device.topLeft(), RoundSquare(item, device.size(), pixels.Line()));
+    } else {
+      painter.save();
+      PaintRoundSquare(painter, item.Rect.size(), device, pixels.Line(), item.Pen, item.Brush);
+      painter.restore();
+    }
     return;
   default:
     break;
@@ -138,7 +159,8 @@ void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem draw
   painter.setClipRect(FAreas[index]);
   // On pixels one to one, a text alone on the window's ground is copied as
   // drawn before: the step captions go bold and back on every turn.
-  if (painter.deviceTransform().type() <= QTransform::TxTranslate && OnGround(drawn)) {
+  if (painter.deviceTransform().type() <= QTransform::TxTranslate && Kept(FAreas[index].size(), painter) &&
+      OnGround(drawn)) {
     painter.drawPixmap(FAreas[index].topLeft(), TextPicture(drawn));
     return;
   }
