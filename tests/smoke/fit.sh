@@ -32,8 +32,12 @@ dir=$(dirname "$program")
 # scale that fits, to 4 px: the room lies a logical pixel in from each edge at a
 # pixel ratio that is not whole), smallest (the smallest scale) or largest (the largest
 # window Qt can make at the factor); room: X,Y,W,H where it is not the work
-# area of the whole screen.
-xft="" panel=0 workarea="" monitors="" mode="" then="" factor="" expect=fills room="" info=1
+# area of the whole screen. menus=0: Qt's menus cannot show, and the window
+# is closed through the window manager instead: Qt sizes a menu to the
+# screen's available geometry, which it takes from _NET_WORKAREA as it is
+# (an empty one gives every Qt program's menus no size), and at a factor of
+# 1e-5 a menu is less than a pixel.
+xft="" panel=0 workarea="" monitors="" mode="" then="" factor="" expect=fills room="" info=1 menus=1
 case $fit_case in
   1600x900) xvfb_screen=1600x900 expect=own ;;
   1366x768 | 1280x800) xvfb_screen=$fit_case ;;
@@ -41,7 +45,7 @@ case $fit_case in
   1366x768_xft72) xvfb_screen=1366x768 xft=72 ;;
   1366x768_panel) xvfb_screen=1366x768 panel=100 ;;
   1600x700_panel) xvfb_screen=1600x700 panel=100 ;;
-  workarea_empty) xvfb_screen=1024x600 workarea="0, 0, 0, 0" room=0,0,1024,600 ;;
+  workarea_empty) xvfb_screen=1024x600 workarea="0, 0, 0, 0" room=0,0,1024,600 info=0 menus=0 ;;
   workarea_beyond) xvfb_screen=1024x600 workarea="900, 0, 1024, 600" room=0,0,1024,600 ;;
   workarea_outside) xvfb_screen=1024x600 workarea="-100, -100, 500, 300" room=0,0,1024,600 ;;
   monitors) xvfb_screen=2944x1080 monitors="left:1024/271x600/159+0+0 right:1920/508x1080/286+1024+0"
@@ -49,7 +53,7 @@ case $fit_case in
   xrandr_smaller) xvfb_screen=1920x1080 mode=1024x600 then=800x480 ;;
   xrandr_larger) xvfb_screen=1920x1080 mode=1024x600 then=1920x1080 ;;
   factor_0.1) xvfb_screen=1024x600 factor=0.1 expect=smallest info=0 ;;
-  factor_1e-5) xvfb_screen=1024x600 factor=1e-5 expect=largest info=0 ;;
+  factor_1e-5) xvfb_screen=1024x600 factor=1e-5 expect=largest info=0 menus=0 ;;
   *) fail "no case $fit_case" ;;
 esac
 xvfb_own=1
@@ -147,5 +151,11 @@ if [ -n "$monitors" ]; then
   check_fit "moved to the right monitor"
 fi
 [ "$info" -eq 0 ] || check_info_box
-quit_by_menu
-echo "PASS: $fit_case: the window (scale $scale) lies with its frame in the room, and a turn played by mouse"
+if [ "$menus" -eq 1 ]; then
+  quit_by_menu
+else
+  close_by_window_manager
+fi
+played="and a turn played by mouse"
+[ "$expect" = largest ] && played="too small to play"
+echo "PASS: $fit_case: the window (scale $scale) lies with its frame in the room, $played"

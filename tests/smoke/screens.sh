@@ -51,6 +51,13 @@ stop_wm() {
   wm_pid=""
 }
 
+# Closes the window $win as its frame's close button does: openbox's Alt+F4
+# asks it to close (WM_DELETE_WINDOW); checks the program ends with status 0.
+close_by_window_manager() {
+  xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 || fail "xdotool could not press Alt+F4"
+  expect_exit 5 "openbox closed its window"
+}
+
 # Sets _NET_WORKAREA on the root window over the window manager's, as a
 # broken panel or window manager might.
 set_workarea() {
