@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygon>
 
@@ -96,6 +97,26 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& device, 
   painter.drawImage(QRect(device.topLeft(), size), picture);
 }
 
+// Where an item's ink lies, in the scene's pixels: a pawn's triangle with its
+// outline `line` wide, any other item all of its place.
+QPainterPath Ink(const TSceneItem& item, const QRect& area, qreal line) {
+  QPainterPath ink;
+  if (item.Kind != ikTriangle) {
+    ink.addRect(QRectF(area));
+    return ink;
+  }
+  const QRect r = QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1);
+  const QTransform stretch = QTransform::fromScale(qreal(area.width()) / item.Rect.width(),
+                                                   qreal(area.height()) / item.Rect.height()) *
+                             QTransform::fromTranslate(area.left(), area.top());
+  ink.addPolygon(
+      stretch.map(QPolygonF(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}))));
+  ink.closeSubpath();
+  QPainterPathStroker outline;
+  outline.setWidth(line);
+  return ink.united(outline.createStroke(ink));
+}
+
 // Whether a picture of an item, of `size` device pixels, is made and kept:
 // none empty, and none larger than the device the painter draws on (at a
 // tiny device ratio an item could be more pixels than a picture can hold).
@@ -176,9 +197,11 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
   const int index = drawn.Index();
   const QRect& area = FAreas[index];
   const QPainterPath letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred);
-  QRegion met; // in device pixels, as the items are drawn
+  const qreal line = pixels.Line() * FScale / pixels.Effective(); // in the scene's pixels
+  QRegion met;                                                    // in device pixels, as the items are drawn
   for (int i = index + 1; i < Count(); ++i)
-    if (FItems[i].Visible && FAreas[i].intersects(area) && letters.intersects(QRectF(FAreas[i])))
+    if (FItems[i].Visible && FAreas[i].intersects(area) &&
+        letters.intersects(Ink(FItems[i], FAreas[i], line)))
       met += pixels.Device(FAreas[i]) & pixels.Device(area);
   if (met.isEmpty())
     return;
