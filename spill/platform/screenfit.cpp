@@ -57,7 +57,7 @@ TScreenFit FitWindow(const TScreenInfo& screen, const TWindowShape& shape, const
   const QRect& room = fit.Room;
   const double across = double(room.width() - frame.left() - frame.right()) / shape.Size.width();
   const double down = double(room.height() - frame.top() - frame.bottom()) / shape.Size.height();
-  fit.Scale = std::max(std::min({1.0, across, down}), SmallestLayoutScale(screen, shape));
+  fit.Scale = std::max(std::min({shape.LargestScale, across, down}), SmallestLayoutScale(screen, shape));
   fit.Size = Scaled(shape.Size, fit.Scale);
   fit.Shown = !fit.Size.isEmpty();
   const QSize outer = fit.Size.grownBy(frame);

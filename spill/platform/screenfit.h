@@ -29,6 +29,7 @@ struct TWindowShape {
   QPoint Place;               // where its frame's top-left corner goes at first
   int KeepRight = 0;          // the right edge of the die button: on the screen before the rest
   double SmallestScale = 0.5; // the smallest scale on the screen (layout scale × pixel ratio)
+  double LargestScale = 1;    // the largest layout scale: 1, or the user's own factor below 1
 };
 
 struct TScreenFit {
@@ -46,7 +47,7 @@ struct TScreenFit {
 // from each edge, since the toolkit rounds edges to whole logical pixels.
 QRect FitRoom(const TScreenInfo& screen, const TWindowShape& shape, const QMargins& frame);
 
-// The largest scale, at most 1, at which the window with its frame fits the
+// The largest scale, at most the shape's largest, at which the window with its frame fits the
 // room, but never below the smallest scale on the screen nor above the
 // toolkit's largest widget; placed at `wanted` (the frame's corner) where it
 // lies wholly in the room there, else moved the least way into it. A window

@@ -35,8 +35,8 @@ dir=$(dirname "$program")
 # area of the whole screen. menus=0: Qt's menus cannot show, and the window
 # is closed through the window manager instead: Qt sizes a menu to the
 # screen's available geometry, which it takes from _NET_WORKAREA as it is
-# (an empty one gives every Qt program's menus no size), and at a factor of
-# 1e-5 a menu is less than a pixel.
+# (an empty one gives every Qt program's menus no size). A factor below 1 is
+# the layout's largest scale (Qt draws no widget below a pixel ratio of 1).
 xft="" panel=0 workarea="" monitors="" mode="" then="" factor="" expect=fills room="" info=1 menus=1
 case $fit_case in
   1600x900) xvfb_screen=1600x900 expect=own ;;
@@ -53,7 +53,7 @@ case $fit_case in
   xrandr_smaller) xvfb_screen=1920x1080 mode=1024x600 then=800x480 ;;
   xrandr_larger) xvfb_screen=1920x1080 mode=1024x600 then=1920x1080 ;;
   factor_0.1) xvfb_screen=1024x600 factor=0.1 expect=smallest info=0 ;;
-  factor_1e-5) xvfb_screen=1024x600 factor=1e-5 expect=largest info=0 menus=0 ;;
+  factor_1e-5) xvfb_screen=1024x600 factor=1e-5 expect=smallest info=0 ;;
   *) fail "no case $fit_case" ;;
 esac
 xvfb_own=1
