@@ -11,7 +11,7 @@ logs=$top/build/logs
 play_packages=(build-essential cmake qt6-base-dev libxcb1-dev xdg-utils fonts-sil-andika)
 # What the whole test suite needs on top of that, the Debian package's build
 # and checks included.
-check_packages=(xvfb xauth xdotool x11-utils imagemagick openbox librsvg2-bin clang-format libgtest-dev
+check_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox librsvg2-bin clang-format libgtest-dev
   libbenchmark-dev librapidcheck-dev tidy desktop-file-utils appstream dpkg-dev file debhelper
   lintian blhc at-spi2-core python3-pyatspi dbus orca
   hunspell hunspell-de-de hunspell-fr hunspell-pt-pt hunspell-en-gb)

@@ -11,6 +11,7 @@
 #include "panels/playerpanel.h"
 #include "panels/resultgrid.h"
 #include "panels/turnpanel.h"
+#include "scene/scaling.h"
 #include "scene/sceneaccessible.h"
 #include "tables/layout.h"
 #include "widgets/colorbox.h"
@@ -54,7 +55,7 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   tiQuib->setInterval(DiceInterval);
   tiQuib->setTimerType(Qt::PreciseTimer);
 
-  resize(ClientWidth, ClientHeight + MenuBarHeight);
+  setFixedSize(ClientWidth, ClientHeight + MenuBarHeight); // the window manager offers no other size
   move(WindowLeft, WindowTop);
   FormCreate(std::move(random));
 }
@@ -75,8 +76,23 @@ void TfQuib::SetProgramIcon() {
   QApplication::setWindowIcon(icon); // for the message boxes and the desktop
 }
 
+// The window's font first: the captions, boxes and buttons take its size
+// before the panels place them.
 void TfQuib::SetLayoutScale(double scale) {
+  if (!(scale > 0) || scale == FLayoutScale)
+    return;
   FLayoutScale = scale;
+  QFont windowFont = font();
+  windowFont.setPixelSize(ScaledLength(FontStyles[frDefault].PixelSize, scale));
+  setFont(windowFont);
+  FScene->SetScale(scale);
+  FBoard->SetScale(scale);
+  FPlayers->SetScale(scale);
+  FTurn->SetScale(scale);
+  FMenu->SetScale(scale, windowFont);
+  const int height = ScaledLength(ClientHeight + MenuBarHeight, scale);
+  FScene->setGeometry(0, 0, ScaledLength(ClientWidth, scale), height - ScaledLength(MenuBarHeight, scale));
+  setFixedSize(ScaledLength(ClientWidth, scale), height);
 }
 
 void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {

@@ -47,8 +47,10 @@ public:
   void SetHelpOpener(std::function<void(const QUrl&)> opener);
 
   // Lays the window out at `scale` logical pixels for each pixel of the
-  // layout (1: the layout as it stands); its size is fixed to the layout's
-  // times the scale. The game, the focus and the window's place stay as they are.
+  // layout (1: the layout as it stands): every place and font size of the
+  // layout times the scale, in whole pixels; its size is fixed to the
+  // layout's times the scale. The game, the focus, the texts and the window's
+  // place stay as they are. A scale that is not above 0 is ignored.
   void SetLayoutScale(double scale);
   double LayoutScale() const { return FLayoutScale; }
 

@@ -17,15 +17,18 @@ void TBoardPanel::Build(const QWidget* client) {
     FieldShapes[f] = FScene.Add(Shape(ikRoundSquare, Numbered("shField", f + 1), FieldRect(f),
                                       plain ? background : QColorOf(TileColor)));
   }
-  // The pawns stand over the task texts, so that no letter takes anything of a
-  // pawn; the letters they leave free are drawn as on a bare tile.
+  // The task texts come before the pawns, but are drawn over them, each
+  // letter ringed in its tile's colour: every letter keeps its shape as on a
+  // bare tile, every pawn all of itself beyond the rings.
   const QColor text = client->palette().color(QPalette::WindowText);
   for (int f = 0; f < FieldCount; ++f) {
+    const bool plain = f == StartField || f == GoalField;
     TSceneItem task;
     task.Kind = ikText;
     task.Name = Numbered("TaskText", f + 1);
     task.Rect = QRectOf(TaskTextRect(f));
     task.Pen = text;
+    task.Halo = plain ? background : QColorOf(TileColor);
     task.Centred = true;
     task.Access = iaText;
     TaskTexts[f] = FScene.Add(task);
@@ -40,7 +43,7 @@ void TBoardPanel::Build(const QWidget* client) {
 }
 
 void TBoardPanel::Add(QWidget* client, const TControlEntry& entry) {
-  BuildControl(client, FScene, entry);
+  BuildControl(client, FScene, FPlaces, entry);
 }
 
 void TBoardPanel::SetFieldCaption(int field, const QString& text) {

@@ -2,6 +2,7 @@
 // them, and the title above it. Everything of it is drawn in the scene.
 #pragma once
 
+#include "controls.h"
 #include "scene/scene.h"
 #include "tables/layout.h"
 #include "types.h"
@@ -20,6 +21,9 @@ public:
   void Build(const QWidget* client);
   // Adds one of the board's entries of TextControls (the title).
   void Add(QWidget* client, const TControlEntry& entry);
+  // Places the board's real controls (it has none so far) at the scale; the
+  // scene draws its items at its own.
+  void SetScale(double scale) { FPlaces.SetScale(scale); }
 
   // The task of a field ("12 + 9"; empty on START and ZIEL).
   void SetFieldCaption(int field, const QString& text);
@@ -31,6 +35,7 @@ public:
 
 private:
   TScene& FScene;
+  TControlPlaces FPlaces;
   std::array<TItem, FieldCount> FieldShapes{};
   std::array<TItem, FieldCount> TaskTexts{};
   std::array<TItem, MaxPlayers> PawnShapes{};

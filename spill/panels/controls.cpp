@@ -1,11 +1,17 @@
 // The panels' shared builders.
 #include "controls.h"
 
+#include "scene/scaling.h"
 #include "widgets/panelcache.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,7 +42,7 @@ QWidget* MakeEdit(QWidget* client, const TControlEntry& entry) {
 }
 
 // A real control with text: an edit box, a button, or the picker's caption.
-QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
+QWidget* MakeTextControl(QWidget* client, TControlPlaces& places, const TControlEntry& entry) {
   QWidget* widget = nullptr;
   if (entry.Kind == ckEdit) {
     widget = MakeEdit(client, entry);
@@ -49,7 +55,7 @@ QWidget* MakeTextControl(QWidget* client, const TControlEntry& entry) {
     label->setTextFormat(Qt::PlainText);
     widget = label;
   }
-  Place(widget, QString::fromUtf8(entry.Name), entry.Rect);
+  places.Place(widget, QString::fromUtf8(entry.Name), entry.Rect);
   widget->setEnabled(!(entry.Flags & cfDisabled));
   if (entry.Flags & cfHidden)
     widget->hide();
@@ -66,13 +72,55 @@ QRect QRectOf(const TRect& r) {
   return {r.Left, r.Top, r.Width, r.Height};
 }
 
-void Place(QWidget* widget, const QString& name, const TRect& rect) {
+void TControlPlaces::Place(QWidget* widget, const QString& name, const TRect& rect) {
   widget->setObjectName(name);
-  if (rect.Width == AutoSize) {
-    widget->move(rect.Left, rect.Top);
-    widget->adjustSize();
+  FPlaced.push_back({widget, rect});
+  PlaceAtScale(FPlaced.back());
+}
+
+const TRect* TControlPlaces::LayoutOf(const QWidget* widget) const {
+  for (const TPlaced& placed : FPlaced)
+    if (placed.Widget == widget)
+      return &placed.Rect;
+  return nullptr;
+}
+
+int TextRoom(const QLineEdit* edit) {
+  constexpr int InnerMargin = 2; // QLineEdit's own, on each side of its text
+  constexpr int CursorRoom = 1;
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  return contents.marginsRemoved(edit->textMargins()).width() - 2 * InnerMargin - CursorRoom;
+}
+
+// A text that fills the box's room in the layout fills the room at the scale
+// in this font, as wide texts grow with their font's size.
+QFont FittedFont(const QLineEdit* edit, const QFont& windowFont, int layoutWidth, double scale) {
+  const int fixed = edit->width() - TextRoom(edit);
+  const int pixels = FontStyles[frDefault].PixelSize;
+  const double room = double(edit->width() - fixed) / (layoutWidth - fixed);
+  QFont font = windowFont;
+  font.setPixelSize(std::max(1, std::min(ScaledLength(pixels, scale), int(std::floor(pixels * room)))));
+  return font;
+}
+
+void TControlPlaces::SetScale(double scale) {
+  FScale = scale;
+  for (const TPlaced& placed : FPlaced)
+    PlaceAtScale(placed);
+}
+
+void TControlPlaces::PlaceAtScale(const TPlaced& placed) const {
+  const TRect& r = placed.Rect;
+  if (r.Width == AutoSize) {
+    placed.Widget->move(ScaledPoint(QPoint(r.Left, r.Top), FScale));
+    placed.Widget->adjustSize();
   } else {
-    widget->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+    placed.Widget->setGeometry(ScaledRect(QRectOf(r), FScale));
   }
 }
 
@@ -86,9 +134,10 @@ TSceneItem Shape(TItemKind kind, const QString& name, const TRect& rect, const Q
   return item;
 }
 
-TBuiltControl BuildControl(QWidget* client, TScene& scene, const TControlEntry& entry) {
+TBuiltControl BuildControl(QWidget* client, TScene& scene, TControlPlaces& places,
+                           const TControlEntry& entry) {
   const bool picture = entry.Kind == ckLabel || entry.Kind == ckStaticText;
   if (picture && QLatin1String(entry.Name) != QLatin1String("laColors"))
     return {scene.Add(Caption(entry, client->palette().color(QPalette::WindowText))), nullptr};
-  return {TItem(), MakeTextControl(client, entry)};
+  return {TItem(), MakeTextControl(client, places, entry)};
 }

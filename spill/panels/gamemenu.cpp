@@ -1,6 +1,7 @@
 // The menu bar, its captions from windowtexts.h.
 #include "gamemenu.h"
 
+#include "scene/scaling.h"
 #include "tables/layout.h"
 #include "tables/windowtexts.h"
 #include "widgets/menubarstyle.h"
@@ -51,9 +52,8 @@ void AddGroup(QMenu* menu, const std::array<const char*, N>& names,
 
 } // namespace
 
-TGameMenu::TGameMenu(QMenuBar* bar) {
+TGameMenu::TGameMenu(QMenuBar* bar) : FBar(bar), FStyle(TMenuBarStyle::Install(bar, MenuBarHeight)) {
   bar->setObjectName(QStringLiteral("mMenu"));
-  TMenuBarStyle::Install(bar, MenuBarHeight);
   QMenu* game = AddMenu(bar, "mGame", WindowText::GameMenu);
   FNewGame = AddItem(game, "mGameNew", WindowText::NewGame);
   FExit = AddItem(game, "mGameExit", WindowText::Exit);
@@ -73,4 +73,11 @@ TGameMenu::TGameMenu(QMenuBar* bar) {
 
 void TGameMenu::SetOptionsEnabled(bool enabled) {
   FOptions->menuAction()->setEnabled(enabled);
+}
+
+// The bar takes the font from the window; the menus are windows of their own.
+void TGameMenu::SetScale(double scale, const QFont& font) {
+  FStyle->SetHeight(ScaledLength(MenuBarHeight, scale));
+  for (QMenu* menu : FBar->findChildren<QMenu*>())
+    menu->setFont(font);
 }

@@ -8,8 +8,10 @@
 #include <cstddef>
 
 class QAction;
+class QFont;
 class QMenu;
 class QMenuBar;
+class TMenuBarStyle;
 
 class TGameMenu {
 public:
@@ -31,10 +33,14 @@ public:
   void CheckArrival(std::size_t item) { Check(FArrivalItems, item); }
   // The settings can be changed between games only.
   void SetOptionsEnabled(bool enabled);
+  // The bar as high as the scale makes it, its menus in the window's font at that scale.
+  void SetScale(double scale, const QFont& font);
 
 private:
   template <std::size_t N> static void Check(const std::array<QAction*, N>& items, std::size_t chosen);
 
+  QMenuBar* FBar;
+  TMenuBarStyle* FStyle;
   QMenu* FOptions = nullptr;
   QAction* FNewGame = nullptr;
   QAction* FExit = nullptr;

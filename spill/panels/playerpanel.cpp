@@ -4,6 +4,7 @@
 #include "access/accessible.h"
 #include "access/announcer.h"
 #include "controls.h"
+#include "scene/scaling.h"
 #include "texts.h"
 #include "widgets/colorbox.h"
 #include "widgets/nameedit.h"
@@ -18,7 +19,7 @@ TPlayerPanel::TPlayerPanel(QWidget* client, TScene& scene, QObject* context, std
     : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {}
 
 void TPlayerPanel::Add(const TControlEntry& entry) {
-  const TBuiltControl built = BuildControl(FClient, FScene, entry);
+  const TBuiltControl built = BuildControl(FClient, FScene, FPlaces, entry);
   if (QLatin1String(entry.Name) == QLatin1String("laColors"))
     FPickerCaption = static_cast<QLabel*>(built.Control);
 }
@@ -30,12 +31,13 @@ void TPlayerPanel::BuildRows() {
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::ClickFocus);
     number->setAlignment(Qt::AlignCenter);
-    Place(number, Numbered(PlayerColumn.Prefix, i + 1),
-          {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
+    FPlaces.Place(number, Numbered(PlayerColumn.Prefix, i + 1),
+                  {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(FClient);
     name->setText(QString::fromUtf8(InitialNames[i]));
     name->setAccessibleName(QString::fromUtf8(WindowText::NameBox).arg(i + 1));
-    Place(name, Numbered(NameColumn.Prefix, i + 1), {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
+    FPlaces.Place(name, Numbered(NameColumn.Prefix, i + 1),
+                  {NameColumn.Left, top, NameColumn.Width, PanelRowHeight});
     TSceneItem swatch =
         Shape(ikRectangle, Numbered(SwatchColumn.Prefix, i + 1),
               {SwatchColumn.Left, top, SwatchColumn.Width, PanelRowHeight}, QColorOf(InitialColors[i]));
@@ -63,6 +65,12 @@ void TPlayerPanel::ChainTabs(QWidget* first, QWidget* next, QWidget* last) {
   QWidget::setTabOrder(next, last);
   FTabNext = next;
   FTabLast = last;
+}
+
+void TPlayerPanel::SetScale(double scale) {
+  FPlaces.SetScale(scale);
+  if (cobColors)
+    cobColors->SetItemHeight(ScaledLength(ColorItemHeight, scale));
 }
 
 bool TPlayerPanel::IsSwatch(TItem item) const {
@@ -130,8 +138,9 @@ void TPlayerPanel::HidePicker() {
 TColorBox* TPlayerPanel::MakePicker() {
   if (cobColors)
     return cobColors;
-  cobColors = new TColorBox(ColorItemHeight, ShownColorNames(), SpokenColorNames(), FClient);
-  Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
+  cobColors = new TColorBox(ScaledLength(ColorItemHeight, FPlaces.Scale()), ShownColorNames(),
+                            SpokenColorNames(), FClient);
+  FPlaces.Place(cobColors, QStringLiteral("cobColors"), ColorBoxRect);
   FPickerCaption->setBuddy(cobColors);
   QObject::connect(cobColors, &QComboBox::activated, FContext, FPicked);
   QWidget::setTabOrder(NameEdits.back(), cobColors);

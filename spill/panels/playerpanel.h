@@ -3,6 +3,7 @@
 // below them while a player chooses a colour.
 #pragma once
 
+#include "controls.h"
 #include "scene/scene.h"
 #include "tables/layout.h"
 #include "types.h"
@@ -32,6 +33,9 @@ public:
   // Tab goes from `first` through the name boxes (and the picker, once it is
   // made) to `next`, and from there to `last`.
   void ChainTabs(QWidget* first, QWidget* next, QWidget* last);
+  // Places the rows' boxes, the picker and its caption at the scale, the
+  // picker's entries as high as the scale makes them.
+  void SetScale(double scale);
 
   TNameEdit* NameBox(int player) const { return NameEdits.at(player); }
   TItem Swatch(int player) const { return ColorShapes.at(player); }
@@ -57,6 +61,7 @@ private:
   TScene& FScene;
   QObject* FContext;
   std::function<void(int)> FPicked;
+  TControlPlaces FPlaces;
   std::array<QLineEdit*, MaxPlayers> PlayerEdits{};
   std::array<TNameEdit*, MaxPlayers> NameEdits{};
   std::array<TItem, MaxPlayers> ColorShapes{};

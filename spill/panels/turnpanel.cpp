@@ -15,7 +15,7 @@
 #include <cstring>
 
 void TTurnPanel::Add(const TControlEntry& entry) {
-  const TBuiltControl built = BuildControl(FClient, FScene, entry);
+  const TBuiltControl built = BuildControl(FClient, FScene, FPlaces, entry);
   if (std::strcmp(entry.Name, "laPlayer") == 0)
     FRoundCaption = built.Caption;
   else if (std::strcmp(entry.Name, "btDice") == 0)
@@ -30,6 +30,13 @@ void TTurnPanel::Add(const TControlEntry& entry) {
       FStepBoxes[s]->setAccessibleName(FScene.Item(FStepCaptions[s]).Text); // the caption comes first
     }
   }
+}
+
+void TTurnPanel::SetScale(double scale) {
+  FPlaces.SetScale(scale);
+  for (QLineEdit* box : FStepBoxes)
+    if (box)
+      box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, scale));
 }
 
 void TTurnPanel::BuildDice() {

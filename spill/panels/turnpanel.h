@@ -2,6 +2,7 @@
 // captions and boxes, the die with its button, and the Start button.
 #pragma once
 
+#include "controls.h"
 #include "scene/scene.h"
 #include "tables/layout.h"
 #include "types.h"
@@ -22,6 +23,9 @@ public:
   void Add(const TControlEntry& entry);
   // Adds the die, showing the start picture; the last item of the scene.
   void BuildDice();
+  // Places the buttons and the step boxes at the scale, the boxes' texts in
+  // fonts that leave every text the room it has in the layout.
+  void SetScale(double scale);
 
   QPushButton* DiceButton() const { return btDice; }
   QPushButton* StartButton() const { return btStart; }
@@ -42,6 +46,7 @@ public:
 private:
   QWidget* FClient;
   TScene& FScene;
+  TControlPlaces FPlaces;
   TItem FRoundCaption;
   std::array<TItem, TurnStepCount> FStepCaptions{};   // by TTurnStep
   std::array<QLineEdit*, TurnStepCount> FStepBoxes{}; // by TTurnStep; none for tsDice

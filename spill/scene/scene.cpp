@@ -1,5 +1,6 @@
 #include "scene.h"
 
+#include "scaling.h"
 #include "textrun.h"
 
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,16 +19,22 @@ int Alignment(const TSceneItem& item) {
 // The square an auto-sized text is measured in.
 constexpr int MeasureSquare = 2000;
 
+// A rectangle keeps its outline on both sides and a pixel of its fill
+// between them: no thinner than this where the layout has room for it.
+constexpr int ThinnestRectangle = 3;
+
 } // namespace
 
 TScene::TScene(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("scene"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  FShapedIn = FontOf(frDefault);
 }
 
 TItem TScene::Add(const TSceneItem& item) {
   FItems.push_back(item);
+  FAreas.emplace_back();
   FRuns.emplace_back();
   FFormerRuns.emplace_back();
   const TItem added(Count() - 1);
@@ -44,7 +52,7 @@ TItem TScene::Find(const QString& name) const {
 TItem TScene::ReactingAt(const QPoint& point) const {
   for (int i = Count() - 1; i >= 0; --i) {
     const TSceneItem& item = FItems[i];
-    if (item.Visible && item.Rect.contains(point))
+    if (item.Visible && FAreas[i].contains(point))
       return item.Reaction == irNone ? TItem() : TItem(i);
   }
   return {};
@@ -53,7 +61,7 @@ TItem TScene::ReactingAt(const QPoint& point) const {
 QFont TScene::FontOf(TFontRole role) const {
   const TFontStyle& style = FontStyles[role];
   QFont face = font();
-  face.setPixelSize(style.PixelSize);
+  face.setPixelSize(ScaledLength(style.PixelSize, FScale));
   face.setBold(style.Bold);
   face.setUnderline(style.Underline);
   return face;
@@ -85,16 +93,35 @@ void TScene::Fit(TItem fitted) {
       FRuns[index] = found->second.lock();
   if (former)
     FFormerRuns[index] = std::move(former);
-  if (item.Kind != ikText || !item.AutoSized)
-    return;
-  if (item.Text.isEmpty()) {
-    const QFontMetrics metrics(FontOf(item.Font));
-    item.Rect.setSize(
-        metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size());
+  if (item.Kind != ikText || !item.AutoSized) {
+    Place(fitted);
     return;
   }
-  Shape(fitted);
-  item.Rect.setSize(FRuns[index]->NeededSize(item.Centred));
+  QSize size;
+  if (item.Text.isEmpty()) {
+    const QFontMetrics metrics(FontOf(item.Font));
+    size = metrics.boundingRect(0, 0, MeasureSquare, MeasureSquare, Alignment(item), item.Text).size();
+  } else {
+    Shape(fitted);
+    size = FRuns[index]->NeededSize(item.Centred);
+  }
+  FAreas[index] = QRect(ScaledPoint(item.Rect.topLeft(), FScale), size);
+  item.Rect.setSize(UnscaledSize(size, FScale));
+}
+
+// The item's place at the scale; an auto-sized text keeps its measured size.
+void TScene::Place(TItem placed) {
+  const TSceneItem& item = FItems[placed.Index()];
+  QRect& area = FAreas[placed.Index()];
+  if (item.Kind == ikText && item.AutoSized) {
+    area.moveTopLeft(ScaledPoint(item.Rect.topLeft(), FScale));
+    return;
+  }
+  area = ScaledRect(item.Rect, FScale);
+  if (item.Kind == ikRectangle) {
+    area.setWidth(std::max(area.width(), std::min(item.Rect.width(), ThinnestRectangle)));
+    area.setHeight(std::max(area.height(), std::min(item.Rect.height(), ThinnestRectangle)));
+  }
 }
 
 void TScene::Shape(TItem shaped) {
@@ -112,8 +139,15 @@ void TScene::Prepare() {
 TSceneItem& TScene::Change(TItem item) {
   TSceneItem& entry = FItems.at(item.Index());
   if (entry.Visible)
-    update(entry.Rect);
+    Repaint(FAreas[item.Index()]);
   return entry;
+}
+
+// Where the device has a fraction of a pixel per pixel of the scene, a place
+// drawn on whole device pixels reaches up to one pixel beyond it.
+void TScene::Repaint(const QRect& area) {
+  const qreal ratio = devicePixelRatioF();
+  update(ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1));
 }
 
 void TScene::Move(TItem item, const QPoint& topLeft) {
@@ -121,8 +155,9 @@ void TScene::Move(TItem item, const QPoint& topLeft) {
     return;
   TSceneItem& entry = Change(item);
   entry.Rect.moveTopLeft(topLeft);
+  Place(item);
   if (entry.Visible)
-    update(entry.Rect);
+    Repaint(FAreas[item.Index()]);
 }
 
 void TScene::SetPen(TItem item, const QColor& color) {
@@ -156,7 +191,7 @@ void TScene::SetFont(TItem item, TFontRole font) {
 void TScene::Refit(TItem item) {
   Fit(item);
   if (FItems[item.Index()].Visible)
-    update(FItems[item.Index()].Rect);
+    Repaint(FAreas[item.Index()]);
 }
 
 void TScene::SetVisible(TItem item, bool visible) {
@@ -164,7 +199,7 @@ void TScene::SetVisible(TItem item, bool visible) {
   if (entry.Visible == visible)
     return;
   entry.Visible = visible;
-  update(entry.Rect);
+  Repaint(FAreas[item.Index()]);
   emit itemChanged(item, visible ? icShown : icHidden);
 }
 
@@ -184,9 +219,9 @@ void TScene::SetAccessibleDescription(TItem item, const QString& description) {
 
 void TScene::SetPicture(const QImage& picture) {
   FPicture = picture;
-  for (const TSceneItem& item : FItems)
-    if (item.Kind == ikPicture && item.Visible)
-      update(item.Rect);
+  for (int i = 0; i < Count(); ++i)
+    if (FItems[i].Kind == ikPicture && FItems[i].Visible)
+      Repaint(FAreas[i]);
 }
 
 void TScene::React(TItem item) {
@@ -205,11 +240,24 @@ void TScene::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(this, &TScene::Prepare, Qt::QueuedConnection);
 }
 
-// The runs were shaped in the old font.
+void TScene::SetScale(double scale) {
+  if (!(scale > 0) || scale == FScale)
+    return;
+  FScale = scale;
+  ShapeAnew();
+}
+
+// The runs were shaped in the old font; a change of the inherited font's
+// size alone changes none of the roles' fonts.
 void TScene::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::FontChange)
-    return;
+  if (event->type() == QEvent::FontChange && FontOf(frDefault) != FShapedIn)
+    ShapeAnew();
+}
+
+// Every text shaped again in the fonts of the scale, every item placed anew.
+void TScene::ShapeAnew() {
+  FShapedIn = FontOf(frDefault);
   FRunsByText.clear();
   for (int i = 0; i < Count(); ++i) {
     FRuns[i] = nullptr;
@@ -237,6 +285,6 @@ void TScene::mouseReleaseEvent(QMouseEvent* event) {
     return;
   const TItem item = FPressed;
   FPressed = {};
-  if (FItems[item.Index()].Visible && FItems[item.Index()].Rect.contains(event->position().toPoint()))
+  if (FItems[item.Index()].Visible && FAreas[item.Index()].contains(event->position().toPoint()))
     React(item);
 }

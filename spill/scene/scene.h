@@ -1,7 +1,9 @@
 // Everything of the window that is only drawn: the board, the tiles and their
 // tasks, the pawns, the swatches, the captions, the result grid with its strike
 // bars, and the die. One widget paints a fixed table of items; the window
-// changes the items and the scene repaints only what changed.
+// changes the items and the scene repaints only what changed. The items are
+// placed in pixels of the layout; the scene draws them at its scale, each
+// shape on whole device pixels.
 #pragma once
 
 #include "fontstyle.h"
@@ -22,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+class TDevicePixels;
 class TTextRun;
 
 enum TItemKind { ikRectangle, ikRoundSquare, ikTriangle, ikText, ikPicture };
@@ -35,13 +39,15 @@ enum TItemReaction { irNone, irClick, irPress };
 
 struct TSceneItem {
   TItemKind Kind = ikRectangle;
-  QRect Rect;
+  QRect Rect;             // in pixels of the layout; the scene draws it at its scale (TScene::Area)
   QColor Pen = Qt::black; // outline; the colour of a text
   QColor Brush = Qt::white;
+  QColor Halo; // a text drawn over the items after it, its letters ringed in this colour where
+               // they meet one; none if invalid
   QString Text;
   TFontRole Font = frDefault;
   bool Centred = false;   // text centred in Rect, else left and vertically centred
-  bool AutoSized = false; // a text whose Rect is sized to its text (at Rect's top left)
+  bool AutoSized = false; // a text whose Rect is sized to its text at the scale (at Rect's top left)
   bool Visible = true;
   QString Name; // the control it stands for, e.g. "shField1"
   TItemAccess Access = iaNone;
@@ -80,13 +86,15 @@ public:
   TItem Add(const TSceneItem& item);
   int Count() const { return static_cast<int>(FItems.size()); }
   const TSceneItem& Item(TItem item) const { return FItems.at(item.Index()); }
+  // Where the item lies on the scene at its scale, in the scene's pixels.
+  QRect Area(TItem item) const { return FAreas.at(item.Index()); }
   // The item standing for the named control, or none.
   TItem Find(const QString& name) const;
-  // The topmost visible item with a reaction at the point, or none.
+  // The topmost visible item with a reaction at the point (of the scene), or none.
   TItem ReactingAt(const QPoint& point) const;
 
-  // Each change repaints the item's old and new rectangles only when it changes anything.
-  void Move(TItem item, const QPoint& topLeft);
+  // Each change repaints the item's old and new places only when it changes anything.
+  void Move(TItem item, const QPoint& topLeft); // in pixels of the layout
   void SetPen(TItem item, const QColor& color);
   void SetBrush(TItem item, const QColor& color);
   void SetText(TItem item, const QString& text);
@@ -98,7 +106,12 @@ public:
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return FPicture; }
 
-  // The font of a role, derived from the scene's font.
+  // Draws every item at `scale` pixels of the scene for each pixel of the
+  // layout, its texts in fonts of that scale, and shapes them anew.
+  void SetScale(double scale);
+  double Scale() const { return FScale; }
+
+  // The font of a role at the scene's scale, derived from the scene's font.
   QFont FontOf(TFontRole role) const;
   // Shapes every text not shaped yet; painting shapes what it draws in any case.
   void Prepare();
@@ -131,8 +144,9 @@ private:
   // A text laid out once in one font role; every item showing it shares it.
   using TRunKey = std::pair<int, QString>;
   struct TRoundSquare {
-    QSize Size;
-    qreal Ratio;
+    QSize Size;   // in pixels of the layout
+    QSize Device; // in device pixels
+    int Line;     // the outline's width in device pixels
     QColor Pen;
     QColor Brush;
     QPixmap Pixmap;
@@ -148,18 +162,25 @@ private:
   };
 
   TSceneItem& Change(TItem item);
+  void Repaint(const QRect& area);
   void Fit(TItem item);
+  void Place(TItem item);
+  void ShapeAnew();
   void Refit(TItem item);
   void Shape(TItem item);
-  void Draw(class QPainter& painter, TItem item) const;
+  void Draw(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
+  void DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
+  void DrawText(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
+  void DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
-  const QPixmap& RoundSquare(const TSceneItem& item) const;
+  const QPixmap& RoundSquare(const TSceneItem& item, const QSize& device, int line) const;
   bool OnGround(TItem item) const;
   const QPixmap& TextPicture(TItem item) const;
   void NoticeFocus();
-  void PaintFocus(QPainter& painter, const QRegion& dirty) const;
+  void PaintFocus(QPainter& painter, const TDevicePixels& pixels, const QRegion& dirty) const;
 
   std::vector<TSceneItem> FItems;
+  std::vector<QRect> FAreas;                          // by item, its place at the scale
   std::vector<std::shared_ptr<const TTextRun>> FRuns; // by item; empty for an item without text
                                                       // or not shaped yet
   // By item, the run it showed before: a caption that goes back to its former
@@ -169,6 +190,8 @@ private:
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
   QImage FPicture;
+  double FScale = 1;
+  QFont FShapedIn; // the default role's font the texts were last shaped in
   TItem FPressed;
   TItem FFocused;
   bool FFocusNoticed = false; // a notice of the focused item is on its way

@@ -54,7 +54,7 @@ public:
   QRect rect() const override {
     if (!FScene)
       return {};
-    const QRect r = FScene->Item(FItem).Rect;
+    const QRect r = FScene->Area(FItem);
     return {FScene->mapToGlobal(r.topLeft()), r.size()};
   }
   QAccessible::Role role() const override {
@@ -140,7 +140,7 @@ public:
     const QPoint at = Scene()->mapFromGlobal(QPoint(x, y));
     for (int i = Scene()->Count() - 1; i >= 0; --i) {
       const TItem item(i);
-      if (Perceived(Scene()->Item(item)) && Scene()->Item(item).Rect.contains(at))
+      if (Perceived(Scene()->Item(item)) && Scene()->Area(item).contains(at))
         return ItemInterface(item);
     }
     return nullptr;

@@ -2,46 +2,61 @@
 // the observers.
 #include "scene.h"
 
+#include "devicepixels.h"
+
 #include <QMetaObject>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// The keyboard's place: a 3 px frame in the highlight colour inside the
-// item, between a dark line outside and a light one inside, so that it
-// shows on every colour a swatch or a cell can have.
-void DrawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette) {
+// A frame `width` device pixels wide along the inside of the rectangle.
+void FillFrame(QPainter& painter, const QRect& r, int width, const QColor& color) {
+  painter.fillRect(r.left(), r.top(), r.width(), width, color);
+  painter.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+  painter.fillRect(r.left(), r.top() + width, width, r.height() - 2 * width, color);
+  painter.fillRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width, color);
+}
+
+// The keyboard's place: a frame in the highlight colour (3 px of the layout)
+// inside the item, between a dark line outside and a light one inside, so
+// that it shows on every colour a swatch or a cell can have.
+void DrawFocusMark(QPainter& painter, const QRect& device, const TDevicePixels& pixels,
+                   const QPalette& palette) {
+  const int line = pixels.Line();
+  const int frame = std::max(1, int(std::lround(3 * pixels.Effective())));
+  if (std::min(device.width(), device.height()) <= 2 * (2 * line + frame))
+    return;
   painter.setClipping(false);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setBrush(Qt::NoBrush);
-  const QRect outer = rect.adjusted(1, 1, -2, -2);
-  painter.setPen(QPen(palette.color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawRect(outer.adjusted(1, 1, -1, -1));
-  painter.setPen(QPen(palette.color(QPalette::HighlightedText), 1));
-  painter.drawRect(outer.adjusted(3, 3, -3, -3));
-  painter.setPen(QPen(palette.color(QPalette::WindowText), 1));
-  painter.drawRect(outer.adjusted(-1, -1, 1, 1));
+  pixels.ToDevice(painter);
+  FillFrame(painter, device, line, palette.color(QPalette::WindowText));
+  const QRect inner = device.adjusted(line, line, -line, -line);
+  FillFrame(painter, inner, frame, palette.color(QPalette::Highlight));
+  FillFrame(painter, inner.adjusted(frame, frame, -frame, -frame), line,
+            palette.color(QPalette::HighlightedText));
 }
 
 } // namespace
 
-void TScene::PaintFocus(QPainter& painter, const QRegion& dirty) const {
+void TScene::PaintFocus(QPainter& painter, const TDevicePixels& pixels, const QRegion& dirty) const {
   if (!hasFocus() || !FFocused.Valid())
     return;
   const TSceneItem& focused = FItems[FFocused.Index()];
-  if (focused.Visible && dirty.intersects(focused.Rect))
-    DrawFocusMark(painter, focused.Rect, palette());
+  if (focused.Visible && dirty.intersects(FAreas[FFocused.Index()]))
+    DrawFocusMark(painter, pixels.Device(FAreas[FFocused.Index()]), pixels, palette());
 }
 
 void TScene::SetFocused(TItem item) {
   if (item == FFocused)
     return;
   if (FFocused.Valid())
-    update(FItems[FFocused.Index()].Rect);
+    Repaint(FAreas[FFocused.Index()]);
   FFocused = item;
   if (!item.Valid())
     return;
-  update(FItems.at(item.Index()).Rect);
+  Repaint(FAreas.at(item.Index()));
   NoticeFocus();
 }
 
@@ -64,11 +79,11 @@ void TScene::NoticeFocus() {
 // Only the focused item shows the change of focus.
 void TScene::focusInEvent(QFocusEvent*) {
   if (FFocused.Valid())
-    update(FItems[FFocused.Index()].Rect);
+    Repaint(FAreas[FFocused.Index()]);
   NoticeFocus();
 }
 
 void TScene::focusOutEvent(QFocusEvent*) {
   if (FFocused.Valid())
-    update(FItems[FFocused.Index()].Rect);
+    Repaint(FAreas[FFocused.Index()]);
 }

@@ -1,12 +1,18 @@
 // How the scene draws its items: each kind as a control of its own would
 // draw itself, the costly ones (rounded squares, captions on the window's
-// ground) drawn once and copied.
+// ground) drawn once and copied. Shapes are drawn on whole device pixels,
+// each line of the layout at least one device pixel wide; texts in the
+// scene's pixels, in the fonts of its scale.
 #include "scene.h"
 
+#include "devicepixels.h"
 #include "textrun.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygon>
 
@@ -14,101 +20,208 @@
 
 namespace {
 
+// Each size, line and pair of colours kept: a few sizes at a few scales.
+constexpr std::size_t RoundSquaresKept = 8;
+
+// How far a halo reaches beyond its letters' outlines: pixels of the layout,
+// and never fewer device pixels.
+constexpr double HaloReach = 1.5;
+
+// The painter in the pixels of the layout of an item, stretched over its
+// place on the device; the factors it stretches by.
+QPointF Stretch(QPainter& painter, const QRect& device, const QSize& layout) {
+  const QPointF factors(qreal(device.width()) / layout.width(), qreal(device.height()) / layout.height());
+  painter.translate(device.topLeft());
+  painter.scale(factors.x(), factors.y());
+  return factors;
+}
+
+// A rounded square drawn in the layout's pixels stretched over its device
+// pixels, its outline `line` device pixels wide on the square's outer pixels.
+void PaintRoundSquare(QPainter& painter, const QSize& layout, const QRect& device, int line,
+                      const QColor& pen, const QColor& brush) {
+  const QPointF factors = Stretch(painter, device, layout);
+  painter.setPen(QPen(pen, line / factors.x()));
+  painter.setBrush(brush);
+  const qreal dx = line / (2 * factors.x()), dy = line / (2 * factors.y());
+  const int radius = std::min(layout.width(), layout.height()) / 8;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawRoundedRect(QRectF(dx, dy, layout.width() - 2 * dx, layout.height() - 2 * dy), radius, radius);
+}
+
 // The rounded square of one size and pair of colours is drawn once and then
 // copied: its antialiased curves cost far more than copying the pixels.
-QPixmap DrawRoundSquare(const QSize& size, qreal ratio, const QColor& pen, const QColor& brush) {
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
+QPixmap DrawRoundSquare(const QSize& layout, const QSize& device, int line, const QColor& pen,
+                        const QColor& brush) {
+  QPixmap pixmap(device);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  if (ratio < 1) // a painter scales its device up only
-    painter.scale(ratio, ratio);
-  painter.setPen(QPen(pen, 1));
-  painter.setBrush(brush);
-  const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
-  const int radius = std::min(r.width() + 1, r.height() + 1) / 8;
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, 0.5, 0.5), radius, radius);
+  PaintRoundSquare(painter, layout, QRect(QPoint(0, 0), device), line, pen, brush);
   return pixmap;
 }
 
-// A pixmap drawn at its window's own pixel ratio, to the screen's pixel grid:
-// where the painter scales (a window drawn smaller), its corner is put on the
-// nearest screen pixel, so that it is copied instead of resampled.
-void DrawOnPixels(QPainter& painter, const QPoint& topLeft, const QPixmap& pixmap) {
-  if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
-    painter.drawPixmap(topLeft, pixmap);
-    return;
-  }
-  const QPoint corner = painter.deviceTransform().map(QPointF(topLeft)).toPoint();
-  const QTransform world = painter.worldTransform();
-  // The world transform that maps the origin to the corner, one to one.
-  painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y()) *
-                            painter.deviceTransform().inverted() * world);
-  painter.drawPixmap(QRect(QPoint(0, 0), pixmap.size()), pixmap, pixmap.rect());
-  painter.setWorldTransform(world);
-}
-
-// An opaque rectangle with a 1 px outline is two fills, which is what drawRect
+// An opaque rectangle with its outline is two fills, which is what drawRect
 // draws at a fraction of its cost.
-void DrawRectangle(QPainter& painter, const TSceneItem& item) {
+void DrawRectangle(QPainter& painter, const TSceneItem& item, const QRect& device, int line) {
   if (item.Pen.alpha() != 255 || item.Brush.alpha() != 255) {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(item.Pen, 1));
+    const QPointF factors = Stretch(painter, device, item.Rect.size());
+    painter.setPen(QPen(item.Pen, line / factors.x()));
     painter.setBrush(item.Brush);
-    painter.drawRect(item.Rect.adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1));
     return;
   }
-  painter.fillRect(item.Rect, item.Pen);
-  if (item.Brush != item.Pen && item.Rect.width() > 2 && item.Rect.height() > 2)
-    painter.fillRect(item.Rect.adjusted(1, 1, -1, -1), item.Brush);
+  painter.fillRect(device, item.Pen);
+  if (item.Brush != item.Pen && device.width() > 2 * line && device.height() > 2 * line)
+    painter.fillRect(device.adjusted(line, line, -line, -line), item.Brush);
+}
+
+// A pawn: apex up in the middle of its top edge, outlined.
+void DrawTriangle(QPainter& painter, const TSceneItem& item, const QRect& device, int line) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF factors = Stretch(painter, device, item.Rect.size());
+  const QRect r = QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1);
+  painter.setPen(QPen(item.Pen, line / factors.x()));
+  painter.setBrush(item.Brush);
+  painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+}
+
+// A picture at its own size in the layout's pixels: copied where its pixels
+// are whole device pixels, else smoothly resampled.
+void DrawPicture(QPainter& painter, const QImage& picture, const QRect& device, const QSize& layout) {
+  const double factor = double(device.width()) / layout.width();
+  const QSize size(std::max(1, int(std::lround(picture.width() * factor))),
+                   std::max(1, int(std::lround(picture.height() * factor))));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        size.width() % picture.width() != 0 || size.height() % picture.height() != 0);
+  painter.drawImage(QRect(device.topLeft(), size), picture);
+}
+
+// Where an item's ink lies, in the scene's pixels: a pawn's triangle with its
+// outline `line` wide, any other item all of its place.
+QPainterPath Ink(const TSceneItem& item, const QRect& area, qreal line) {
+  QPainterPath ink;
+  if (item.Kind != ikTriangle) {
+    ink.addRect(QRectF(area));
+    return ink;
+  }
+  const QRect r = QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1);
+  const QTransform stretch = QTransform::fromScale(qreal(area.width()) / item.Rect.width(),
+                                                   qreal(area.height()) / item.Rect.height()) *
+                             QTransform::fromTranslate(area.left(), area.top());
+  ink.addPolygon(
+      stretch.map(QPolygonF(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}))));
+  ink.closeSubpath();
+  QPainterPathStroker outline;
+  outline.setWidth(line);
+  return ink.united(outline.createStroke(ink));
+}
+
+// Whether a picture of an item, of `size` device pixels, is made and kept:
+// none empty, and none larger than the device the painter draws on (at a
+// tiny device ratio an item could be more pixels than a picture can hold).
+bool Kept(const QSize& size, const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine(); // on the pixels it draws, not the widget
+  const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+  return !size.isEmpty() && size.width() <= device->width() && size.height() <= device->height();
 }
 
 } // namespace
 
 // Each item is drawn as a control of its own would draw itself: clipped to its
-// rectangle, from a fresh pen and brush.
-void TScene::Draw(QPainter& painter, TItem drawn) const {
-  const int index = drawn.Index();
-  const TSceneItem& item = FItems[index];
+// place, from a fresh pen and brush.
+void TScene::Draw(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (FItems[drawn.Index()].Kind != ikText) {
+    DrawShape(painter, pixels, drawn);
+    return;
+  }
+  pixels.ToScene(painter);
+  DrawText(painter, pixels, drawn);
+}
+
+void TScene::DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
+  const TSceneItem& item = FItems[drawn.Index()];
+  const QRect device = pixels.Device(FAreas[drawn.Index()]);
+  pixels.ToDevice(painter);
   switch (item.Kind) {
   case ikRectangle:
     painter.setClipping(false);
-    DrawRectangle(painter, item);
+    DrawRectangle(painter, item, device, pixels.Line());
     return;
   case ikRoundSquare:
     painter.setClipping(false);
-    DrawOnPixels(painter, item.Rect.topLeft(), RoundSquare(item));
+    if (Kept(device.size(), painter)) {
+      painter.drawPixmap(device.topLeft(), RoundSquare(item, device.size(), pixels.Line()));
+    } else {
+      painter.save();
+      PaintRoundSquare(painter, item.Rect.size(), device, pixels.Line(), item.Pen, item.Brush);
+      painter.restore();
+    }
     return;
   default:
     break;
   }
-  painter.setClipRect(item.Rect);
-  painter.setRenderHint(QPainter::Antialiasing, item.Kind == ikTriangle);
-  if (item.Kind == ikTriangle) {
-    const QRect r = item.Rect.adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(item.Pen, 1));
-    painter.setBrush(item.Brush);
-    painter.drawPolygon(QPolygon({QPoint(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
-  } else if (item.Kind == ikPicture) {
-    painter.drawImage(item.Rect.topLeft(), FPicture);
-  } else if (const TTextRun* run = FRuns[index].get()) {
-    // On pixels one to one, a text alone on the window's ground is copied as
-    // drawn before: the step captions go bold and back on every turn.
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate && OnGround(drawn)) {
-      painter.drawPixmap(item.Rect.topLeft(), TextPicture(drawn));
-      return;
-    }
-    painter.setPen(QPen(item.Pen, 1));
-    run->Draw(painter, QRectF(item.Rect), item.Centred);
-  }
+  painter.setClipRect(device);
+  if (item.Kind == ikTriangle)
+    DrawTriangle(painter, item, device, pixels.Line());
+  else if (item.Kind == ikPicture && !FPicture.isNull())
+    DrawPicture(painter, FPicture, device, item.Rect.size());
 }
 
-// Whether no other shown item lies under or over the item's rectangle.
+void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
+  const int index = drawn.Index();
+  const TSceneItem& item = FItems[index];
+  const TTextRun* run = FRuns[index].get();
+  if (!run)
+    return;
+  if (item.Halo.isValid())
+    DrawHalo(painter, pixels, drawn);
+  painter.setClipRect(FAreas[index]);
+  // On pixels one to one, a text alone on the window's ground is copied as
+  // drawn before: the step captions go bold and back on every turn.
+  if (painter.deviceTransform().type() <= QTransform::TxTranslate && Kept(FAreas[index].size(), painter) &&
+      OnGround(drawn)) {
+    painter.drawPixmap(FAreas[index].topLeft(), TextPicture(drawn));
+    return;
+  }
+  painter.setPen(QPen(item.Pen, 1));
+  run->Draw(painter, QRectF(FAreas[index]), item.Centred);
+}
+
+// The letters filled and ringed in the halo's colour, within the places of
+// the later items that their letters meet: there the letters then lie on the
+// halo's colour as on a bare ground, and the items keep all of themselves
+// beyond the rings.
+void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
+  const int index = drawn.Index();
+  const QRect& area = FAreas[index];
+  const QPainterPath letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred);
+  const qreal line = pixels.Line() * FScale / pixels.Effective(); // in the scene's pixels
+  QRegion met;                                                    // in device pixels, as the items are drawn
+  for (int i = index + 1; i < Count(); ++i)
+    if (FItems[i].Visible && FAreas[i].intersects(area) &&
+        letters.intersects(Ink(FItems[i], FAreas[i], line)))
+      met += pixels.Device(FAreas[i]) & pixels.Device(area);
+  if (met.isEmpty())
+    return;
+  const double reach = HaloReach * std::max(1.0, pixels.Effective()); // in device pixels
+  pixels.ToDevice(painter);
+  painter.setClipRegion(met);
+  pixels.ToScene(painter);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(FItems[index].Halo, 2 * reach * FScale / pixels.Effective(), Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(FItems[index].Halo);
+  painter.drawPath(letters);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Whether no other shown item lies under or over the item's place.
 bool TScene::OnGround(TItem item) const {
-  const QRect& rect = FItems[item.Index()].Rect;
+  const QRect& area = FAreas[item.Index()];
   for (int i = 0; i < Count(); ++i)
-    if (i != item.Index() && FItems[i].Visible && FItems[i].Rect.intersects(rect))
+    if (i != item.Index() && FItems[i].Visible && FAreas[i].intersects(area))
       return false;
   return true;
 }
@@ -118,42 +231,51 @@ const QPixmap& TScene::TextPicture(TItem item) const {
   constexpr std::size_t Kept = 32; // every caption in both its looks, and a few round captions
   const int index = item.Index();
   const TSceneItem& entry = FItems[index];
+  const QSize size = FAreas[index].size();
   const QColor ground = palette().color(QPalette::Window);
   for (const TTextPicture& made : FTextPictures)
-    if (made.Run == FRuns[index] && made.Pen == entry.Pen && made.Ground == ground &&
-        made.Size == entry.Rect.size() && made.Centred == entry.Centred)
+    if (made.Run == FRuns[index] && made.Pen == entry.Pen && made.Ground == ground && made.Size == size &&
+        made.Centred == entry.Centred)
       return made.Pixmap;
   if (FTextPictures.size() >= Kept)
     FTextPictures.erase(FTextPictures.begin());
-  QPixmap pixmap(entry.Rect.size());
+  QPixmap pixmap(size);
   pixmap.fill(ground);
   QPainter painter(&pixmap);
   painter.setPen(QPen(entry.Pen, 1));
-  FRuns[index]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(entry.Rect.size())), entry.Centred);
+  FRuns[index]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), entry.Centred);
   painter.end();
-  FTextPictures.push_back({FRuns[index], entry.Pen, ground, entry.Rect.size(), entry.Centred, pixmap});
+  FTextPictures.push_back({FRuns[index], entry.Pen, ground, size, entry.Centred, pixmap});
   return FTextPictures.back().Pixmap;
 }
 
-const QPixmap& TScene::RoundSquare(const TSceneItem& item) const {
-  const qreal ratio = devicePixelRatioF();
+const QPixmap& TScene::RoundSquare(const TSceneItem& item, const QSize& device, int line) const {
   for (const TRoundSquare& made : FRoundSquares)
-    if (made.Size == item.Rect.size() && made.Ratio == ratio && made.Pen == item.Pen &&
+    if (made.Size == item.Rect.size() && made.Device == device && made.Line == line && made.Pen == item.Pen &&
         made.Brush == item.Brush)
       return made.Pixmap;
-  FRoundSquares.push_back({item.Rect.size(), ratio, item.Pen, item.Brush,
-                           DrawRoundSquare(item.Rect.size(), ratio, item.Pen, item.Brush)});
+  if (FRoundSquares.size() >= RoundSquaresKept)
+    FRoundSquares.erase(FRoundSquares.begin());
+  FRoundSquares.push_back({item.Rect.size(), device, line, item.Pen, item.Brush,
+                           DrawRoundSquare(item.Rect.size(), device, line, item.Pen, item.Brush)});
   return FRoundSquares.back().Pixmap;
 }
 
 void TScene::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const TDevicePixels pixels(painter, devicePixelRatioF(), FScale);
   const QRegion& dirty = event->region(); // not its bounding rectangle: changes lie far apart
+  std::vector<TItem> ringed;              // the texts with a halo, drawn over everything
   for (int i = 0; i < Count(); ++i)
-    if (FItems[i].Visible && dirty.intersects(FItems[i].Rect)) {
+    if (FItems[i].Visible && dirty.intersects(FAreas[i])) {
       Shape(TItem(i));
-      Draw(painter, TItem(i));
+      if (FItems[i].Halo.isValid())
+        ringed.emplace_back(i);
+      else
+        Draw(painter, pixels, TItem(i));
     }
-  PaintFocus(painter, dirty);
+  for (TItem item : ringed)
+    Draw(painter, pixels, item);
+  PaintFocus(painter, pixels, dirty);
   emit painted();
 }

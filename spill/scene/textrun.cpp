@@ -1,6 +1,8 @@
 #include "textrun.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -27,9 +29,28 @@ TTextRun::TTextRun(const QString& text, const QFont& font, const QPaintDevice* d
   FHeight = line.ascent() + line.descent();
 }
 
-void TTextRun::Draw(QPainter& painter, const QRectF& rect, bool centred) const {
+QPointF TTextRun::Origin(const QRectF& rect, bool centred) const {
   const qreal left = centred ? (rect.width() - FAdvance) / 2 : 0;
-  FLayout.draw(&painter, QPointF(rect.x() + left, rect.y() + (rect.height() - FHeight) / 2));
+  return {rect.x() + left, rect.y() + (rect.height() - FHeight) / 2};
+}
+
+void TTextRun::Draw(QPainter& painter, const QRectF& rect, bool centred) const {
+  FLayout.draw(&painter, Origin(rect, centred));
+}
+
+QPainterPath TTextRun::Outline(const QRectF& rect, bool centred) const {
+  if (!FOutline) {
+    QPainterPath outline;
+    for (const QGlyphRun& run : FLayout.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        outline.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+    FOutline = outline;
+  }
+  return FOutline->translated(Origin(rect, centred));
 }
 
 QSize TTextRun::NeededSize(bool centred) const {

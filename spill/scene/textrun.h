@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
+
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -17,12 +20,18 @@ public:
   // Draws the line in the painter's pen where QPainter::drawText puts a single
   // line in the rectangle: vertically centred, at the left or horizontally centred.
   void Draw(QPainter& painter, const QRectF& rect, bool centred) const;
+  // The outlines of the letters where Draw puts them.
+  QPainterPath Outline(const QRectF& rect, bool centred) const;
   // The size QFontMetrics::boundingRect gives the text in a large square.
   QSize NeededSize(bool centred) const;
 
 private:
+  QPointF Origin(const QRectF& rect, bool centred) const;
+
   QTextLayout FLayout;
   qreal FWidth = 0;   // the natural width of the line
   qreal FAdvance = 0; // its advance
   qreal FHeight = 0;  // its ascent plus descent
+  // The letters' outlines, made when first asked for.
+  mutable std::optional<QPainterPath> FOutline;
 };

@@ -185,3 +185,19 @@ constexpr int DiceInterval = 50; // ms
 
 static_assert(FieldRect(0).Left == 10 && FieldRect(29).Left == 666 && FieldRect(29).Top == 474);
 static_assert(FieldRect(18).Left == 10 && FieldRect(19).Top == 310);
+
+// The smallest scale the window is drawn at, in device pixels per pixel of
+// the layout (its layout scale times the screen's pixel ratio): below it a
+// screen gets the window at this scale, with its menu, the die button and as
+// much of the result grid as fit. Measured in
+// Andika as the program draws it (unhinted, at whole pixel sizes): its digits
+// keep a 5 x 7 matrix (ISO 9241-3's least) and every two of them differ in 3
+// or more half-inked pixels from 8 px up (at 7 px 0 and 3 differ in 2, and 4
+// is 4 px high); the strokes of the highlighted 17 px step captions reach
+// their 4.5:1 contrast on the screen from 9 px up (17 px at 0.50) and no
+// longer at 8 px; every text of the window fits its control whole from 0.57
+// up (at 0.56 "Wierfelen" is a pixel too wide for its button, from 0.52 down
+// the picker's entries are lower than their names). At 0.57 the tasks are
+// 10 px, the step boxes' texts 9 px and the grid's numbers 13 px; an
+// 800 x 600 screen needs 0.577.
+constexpr double SmallestLayoutScale = 0.57;

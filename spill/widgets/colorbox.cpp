@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+#include <cmath>
+
 QColor QColorOf(TColor color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
@@ -19,6 +21,11 @@ public:
   TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), FHeight(height) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
+  }
+  // The list lays its entries out anew.
+  void SetHeight(int height) {
+    FHeight = height;
+    emit sizeHintChanged({});
   }
 
 private:
@@ -40,6 +47,13 @@ class TColorModel : public QAbstractListModel {
 public:
   TColorModel(QSize sample, const QStringList& names, const QStringList& spoken, QObject* parent)
       : QAbstractListModel(parent), FSample(sample), FNames(names), FSpoken(spoken) {}
+
+  // The samples are drawn anew at this size when they are next shown.
+  void SetSample(QSize sample) {
+    FSample = sample;
+    FSamples = {};
+    emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(TColorBox::Colors.size());
@@ -66,16 +80,34 @@ private:
   mutable std::array<QIcon, TColorBox::Colors.size()> FSamples;
 };
 
+// In an entry 20 px high the sample is 24 px wide and 6 px lower than the
+// entry; it grows and shrinks with the entry.
+QSize SampleSize(int itemHeight) {
+  return {int(std::lround(itemHeight * 1.2)), itemHeight - int(std::lround(itemHeight * 0.3))};
+}
+
 } // namespace
 
 TColorBox::TColorBox(int itemHeight, const QStringList& names, const QStringList& spoken, QWidget* parent)
     : QComboBox(parent) {
   setEditable(false);
-  const QSize sample(24, itemHeight - 6);
-  setModel(new TColorModel(sample, names, spoken,
-                           this)); // first: the list made for the icon size shows the model at once
+  const QSize sample = SampleSize(itemHeight);
+  auto* model = new TColorModel(sample, names, spoken, this);
+  setModel(model); // first: the list made for the icon size shows the model at once
+  FModel = model;
   setIconSize(sample);
-  setItemDelegate(new TFixedHeightDelegate(itemHeight, this));
+  auto* delegate = new TFixedHeightDelegate(itemHeight, this);
+  setItemDelegate(delegate);
+  FDelegate = delegate;
+}
+
+void TColorBox::SetItemHeight(int itemHeight) {
+  const QSize sample = SampleSize(itemHeight);
+  if (sample == iconSize())
+    return;
+  static_cast<TColorModel*>(FModel)->SetSample(sample);
+  static_cast<TFixedHeightDelegate*>(FDelegate)->SetHeight(itemHeight);
+  setIconSize(sample);
 }
 
 int TColorBox::IndexOf(TColor color) {

@@ -10,6 +10,9 @@
 
 #include <array>
 
+class QAbstractItemDelegate;
+class QAbstractListModel;
+
 // A model colour ($00BBGGRR) as a Qt colour.
 QColor QColorOf(TColor color);
 
@@ -26,9 +29,15 @@ public:
   // The list shows names[i] for Colors[i] and a screen reader says spoken[i];
   // both hold ColorCount names.
   TColorBox(int itemHeight, const QStringList& names, const QStringList& spoken, QWidget* parent = nullptr);
+  // Every entry this high, its sample with it.
+  void SetItemHeight(int itemHeight);
 
   // Entry of the colour, or -1 when no entry has it.
   static int IndexOf(TColor color);
   // Colour of entry 0..19.
   static TColor ColorAt(int index) { return Colors.at(index); }
+
+private:
+  QAbstractListModel* FModel;
+  QAbstractItemDelegate* FDelegate;
 };

@@ -5,14 +5,24 @@
 #include <QStyleFactory>
 
 // A fresh instance of the program's style as the base: a proxy owns its base.
-TMenuBarStyle::TMenuBarStyle(int height)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), FHeight(height) {}
+TMenuBarStyle::TMenuBarStyle(QMenuBar* bar, int height)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), FBar(bar), FHeight(height) {}
 
-void TMenuBarStyle::Install(QMenuBar* bar, int height) {
-  auto* style = new TMenuBarStyle(height);
+TMenuBarStyle* TMenuBarStyle::Install(QMenuBar* bar, int height) {
+  auto* style = new TMenuBarStyle(bar, height);
   style->setParent(bar);
   bar->setStyle(style);
   bar->setFixedHeight(height);
+  return style;
+}
+
+// The titles are measured anew: the bar takes its style again.
+void TMenuBarStyle::SetHeight(int height) {
+  if (height == FHeight)
+    return;
+  FHeight = height;
+  FBar->setFixedHeight(height);
+  FBar->setStyle(this);
 }
 
 QSize TMenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -79,5 +79,6 @@ int main() {
   PrintRect("ROUND_CAPTION", RoundCaption); // sized to its text: its corner only
   Print("FAR_RIGHT", Far.Dx);
   Print("FAR_BOTTOM", Far.Dy);
+  Print("SMALLEST_SCALE_PERMILLE", int(SmallestLayoutScale * 1000 + 0.5)); // on the screen
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

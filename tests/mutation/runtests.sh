@@ -6,8 +6,10 @@
 # servers of its own (display numbers from MUTATE_DISPLAY_BASE and
 # MUTATE_WORKER, so that parallel workers never pick the same one): the smoke
 # test, the display going away and the screen fit on a screen with room, then
-# the fit on the two small screens. With MUTATE_A11Y_GAME=1 the whole game by
-# keys with Orca (about a minute) runs last.
+# the fit on the two small screens; then the fits that need a server of their
+# own (a broken work area, two monitors, xrandr during the game, a tiny user
+# scale, a window manager that starts late). With MUTATE_A11Y_GAME=1 the
+# whole game by keys with Orca (about a minute) runs last.
 set -euo pipefail
 cd build
 # With MUTATE_LOGS naming a folder, the log of a failing ctest run is kept there.
@@ -17,8 +19,7 @@ fi
 base=$((${MUTATE_DISPLAY_BASE:-370} + 10 * ${MUTATE_WORKER:-0}))
 # Runs the ctest tests matching $2 inside an Xvfb server with a screen of $3,
 # at the first free display from :$1 (a server killed with its worker may
-# leave its display taken for a while), kept up when its last client goes
-# (the screen fit's own connection closes just before the toolkit connects).
+# leave its display taken for a while), kept up when its last client goes.
 on_xvfb() {
   xvfb-run -a -n "$1" -s "-screen 0 ${3}x24 -noreset" env MONDAKURU_XVFB=1 ctest --stop-on-failure -R "$2"
 }
@@ -28,6 +29,7 @@ ctest --stop-on-failure -R '^(smoke_no_display|smoke_display_refused|a11y_turn)$
 on_xvfb "$base" '^(smoke_window|smoke_display_gone|smoke_fit_1600x900(_xft120)?)$' 1600x900
 on_xvfb $((base + 1)) '^smoke_fit_1366x768(_panel)?$' 1366x768
 on_xvfb $((base + 2)) '^smoke_fit_1280x800$' 1280x800
+ctest --stop-on-failure -R '^smoke_fit(_workarea_empty|_monitors|_xrandr_smaller|_factor_0\.1|start_latewm)$'
 if [ "${MUTATE_A11Y_GAME:-0}" = 1 ]; then
   ctest --stop-on-failure -R '^a11y_game$'
 fi

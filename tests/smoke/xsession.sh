@@ -51,16 +51,24 @@ require_tools() {
   done
 }
 
-# Runs the calling script again inside a fresh Xvfb server, unless it already
-# runs in one, and ends with its status. The server picks a free display
+# Runs the calling script again inside a fresh Xvfb server (with RandR, so
+# that xrandr can change its screen), unless it already runs in one, and ends
+# with its status. A script that changes the server's screens or work area
+# sets xvfb_own=1 first: it then always gets a server of its own, even where
+# the caller shares one (MONDAKURU_XVFB). The server picks a free display
 # number itself (-displayfd), so servers started at once by other test runs
 # cannot meet on one number, as those of xvfb-run -a can.
 run_in_xvfb() {
-  [ -n "${MONDAKURU_XVFB:-}" ] && return 0
+  if [ -n "${xvfb_own:-}" ]; then
+    [ -n "${MONDAKURU_XVFB_OWN:-}" ] && return 0
+  else
+    [ -n "${MONDAKURU_XVFB:-}" ] && return 0
+  fi
   require_tools Xvfb
   local numbers server status=0 deadline=$((SECONDS + 10))
   numbers=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1600x900}x24" -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1600x900}x24" +extension RANDR -nolisten tcp -noreset \
+    3>"$numbers" 2>/dev/null &
   server=$!
   trap 'kill "$server" 2>/dev/null; rm -f "$numbers"' EXIT
   trap 'exit 143' TERM INT HUP
@@ -68,13 +76,17 @@ run_in_xvfb() {
     kill -0 "$server" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
     sleep 0.05
   done
-  DISPLAY=:$(head -1 "$numbers") MONDAKURU_XVFB=1 bash "$@" || status=$?
+  DISPLAY=:$(head -1 "$numbers") MONDAKURU_XVFB=1 MONDAKURU_XVFB_OWN=${xvfb_own:-} bash "$@" || status=$?
   exit "$status"
 }
 
-# Starts PROGRAM in folder DIR on the X server, with Qt's X11 platform. An
-# xdg-open of our own comes first in PATH: it notes what the program asks the
-# desktop to open in $work/xdg-open.log instead of starting a viewer.
+# Starts PROGRAM in folder DIR on the X server as a desktop session starts
+# it: QT_QPA_PLATFORM unset, so that Qt chooses its platform itself, and
+# XDG_SESSION_TYPE=x11; with the settings of the array app_env (NAME=VALUE)
+# on top. An xdg-open of our own comes first in PATH: it notes what the
+# program asks the desktop to open in $work/xdg-open.log instead of starting
+# a viewer. The program's standard error is also kept in $work/app.err.
+app_env=()
 start_app() {
   local dir=$1 program=$2
   mkdir -p "$work/bin"
@@ -83,7 +95,9 @@ start_app() {
 printf '%s\n' "\$*" >>'$work/xdg-open.log'
 STUB
   chmod +x "$work/bin/xdg-open"
-  (cd "$dir" && PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb exec "$program") &
+  : >"$work/app.err"
+  (cd "$dir" && exec env -u QT_QPA_PLATFORM PATH="$work/bin:$PATH" XDG_SESSION_TYPE=x11 "${app_env[@]}" \
+    "$program" 2> >(tee -a "$work/app.err" >&2)) &
   app_pid=$!
 }
 
@@ -104,6 +118,13 @@ find_window() {
     [ "$SECONDS" -lt "$deadline" ] || fail "no window named Mondakuru appeared within 15 s"
     sleep 0.1
   done
+  read_window
+  echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px, scale $scale)"
+}
+
+# Reads the geometry of the window $win: its place and size on the screen,
+# its scale (screen pixels per pixel of the layout) and its menu bar's height.
+read_window() {
   local info
   info=$(xwininfo -id "$win")
   win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
@@ -112,7 +133,6 @@ find_window() {
   win_h=$(sed -n 's/^ *Height: *//p' <<<"$info")
   scale=$(awk -v w="$win_w" -v c="$client_width" 'BEGIN { printf "%.6f", w / c }')
   menu=$((win_h - $(device "$client_height")))
-  echo "window $win at $win_x,$win_y, $win_w x $win_h (menu bar $menu px, scale $scale)"
 }
 
 # Prints the screen offset of window pixel N (a place in the window's own pixels).
@@ -198,34 +218,65 @@ wait_pawn_moved() {
   done
 }
 
-# Presses Start and the dice button, waits for the roll to end and checks that pawn 1
-# moved by the face the die shows, comparing the die picture with DICES/diceN.jpg.
-roll_once() {
-  local dices=$1 sum face err
+# Presses Start and checks that the turn panel changes.
+press_start() {
+  local sum
   snap
   sum=$(region_sum "$panel_x" "$panel_y" "$panel_w" "$panel_h")
   click "$start_x" "$start_y"
   wait_region_change "$panel_x" "$panel_y" "$panel_w" "$panel_h" "$sum" ||
     fail "pressing Start changed nothing in the turn panel"
+}
+
+# Prints the die's square on the last screenshot as WxH+X+Y (screen pixels),
+# found within a few pixels of where the layout puts it: the window rounds
+# the menu bar's height and the die's place to whole pixels each, the
+# scripts their sum, so the two may lie a pixel apart. The square is what
+# differs from the window's ground there; it must have the die's size.
+die_square() {
+  local grow=3 w h x y box bw bh bx by
+  w=$(device "$die_w") h=$(device "$die_h")
+  x=$((win_x + $(device_x "$die_x") - grow)) y=$((win_y + $(device_y "$die_y") - grow))
+  box=$(convert "$screen" -crop "$((w + 2 * grow))x$((h + 2 * grow))+$x+$y" +repage -fuzz 10% -format '%@' info:)
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=${BASH_REMATCH[4]}
+  [ $((bw - w)) -ge -1 ] && [ $((bw - w)) -le 1 ] && [ $((bh - h)) -ge -1 ] && [ $((bh - h)) -le 1 ] || return 1
+  echo "${bw}x$bh+$((x + bx))+$((y + by))"
+}
+
+# Presses the dice button, waits for the roll to end and checks that pawn 1
+# moved by the face the die shows, comparing the die picture with DICES/diceN.jpg.
+roll_dice() {
+  local dices=$1 face err square
   click "$dice_x" "$dice_y"
   wait_pawn_moved
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the roll"
-  local size deadline=$((SECONDS + 5))
-  size=$(device "$die_w")x$(device "$die_h")
+  local deadline=$((SECONDS + 5))
   convert "$dices/dice$face.jpg" -resize '10x10!' "$work/face.png"
   # Both pictures are compared at 10 x 10, where resampling at a fitted scale
   # leaves nearly nothing (RMSE about 0.002) and two faces still differ by 0.09.
   # The screen may show the pawn's move before the last face: until 5 s have passed.
   while :; do
-    convert "$screen" -crop "$size+$((win_x + $(device_x "$die_x")))+$((win_y + $(device_y "$die_y")))" \
-      +repage -resize '10x10!' "$work/die.png"
-    err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    err=""
+    if square=$(die_square); then
+      convert "$screen" -crop "$square" +repage -resize '10x10!' "$work/die.png"
+      err=$(compare -metric RMSE "$work/die.png" "$work/face.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    fi
     awk -v e="${err:-1}" 'BEGIN { exit !(e < 0.05) }' && break
-    [ "$SECONDS" -lt "$deadline" ] || fail "the die does not show dice$face.jpg after a roll of $face (RMSE ${err:-?})"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      [ -n "$square" ] || fail "no square of the die's size where the die lies after a roll of $face"
+      fail "the die does not show dice$face.jpg after a roll of $face (RMSE ${err:-?})"
+    fi
     sleep 0.1
     snap
   done
   echo "rolled $face; die picture differs from dice$face.jpg by RMSE $err"
+}
+
+# Presses Start and the dice button: roll_dice after press_start.
+roll_once() {
+  press_start
+  roll_dice "$1"
 }
 
 # Prints the ids of the visible windows, one a line.

@@ -1,8 +1,10 @@
-// Message boxes a child can read: the window's font, one OK button, a width
-// that leaves the caption whole in a title bar, and error texts in the game's
-// own words. Boxes are built and shown without their modal loop.
+// Message boxes a child can read: the window's font at the window's scale, one
+// OK button, a width that leaves the caption whole in a title bar and the text
+// whole in the box, and error texts in the game's own words. Boxes are built
+// and shown without their modal loop.
 #include "look/appfont.h"
 #include "look/diceface.h"
+#include "scene/scaling.h"
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
@@ -40,10 +42,32 @@ const TBoxCase BoxCases[] = {
      QMessageBox::Critical},
 };
 
+// The width a caption takes in a bold font of this one, and the least room beside it.
+int CaptionNeed(const QFont& font, const QString& caption) {
+  QFont title = font;
+  title.setBold(true);
+  return QFontMetrics(title).horizontalAdvance(caption) + TitleBarFloor;
+}
+
 } // namespace
 
 class TBoxesTest : public QObject {
   Q_OBJECT
+
+  // The box's text is shown whole: its label holds it at the label's width.
+  static void CompareWholeText(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QSize need =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+    QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
+             qPrintable(QStringLiteral("%1: %2 x %3 px, needs %4 x %5")
+                            .arg(box.text())
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(need.width())
+                            .arg(need.height())));
+  }
 
 private slots:
   void initTestCase() { InstallAppFont(); }
@@ -71,7 +95,41 @@ private slots:
                                                     .arg(caption)
                                                     .arg(box->width())
                                                     .arg(need)));
-      QVERIFY2(box->width() >= TMessageBox::MinimumWidth(caption), c.Caption);
+      QVERIFY2(box->width() >= TMessageBox::MinimumWidth(caption, WindowFont()), c.Caption);
+      CompareWholeText(*box);
+      box->close();
+    }
+  }
+
+  // Over a window drawn at a scale, a box takes the window's font at that
+  // scale, and its width leaves the caption whole in that font and in the
+  // program's own, which a window manager's title bar does not scale with the window.
+  void boxesAtTheWindowsScale_data() {
+    QTest::addColumn<double>("scale");
+    for (double scale : {0.577, 0.74, 0.915, 0.987, 1.0, 1.25, 1.5, 2.0})
+      QTest::addRow("%g", scale) << scale;
+  }
+  void boxesAtTheWindowsScale() {
+    QFETCH(double, scale);
+    QWidget window;
+    QFont font = WindowFont();
+    font.setPixelSize(ScaledLength(17, scale));
+    window.setFont(font);
+    for (const TBoxCase& c : BoxCases) {
+      const QString caption = QString::fromUtf8(c.Caption);
+      auto box = TMessageBox::Build(&window, caption, QString::fromUtf8(c.Text), c.Kind);
+      box->show();
+      QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label);
+      QCOMPARE(label->font().pixelSize(), ScaledLength(17, scale));
+      QCOMPARE(box->buttons().front()->font().pixelSize(), ScaledLength(17, scale));
+      const int need = std::max(CaptionNeed(font, caption), CaptionNeed(WindowFont(), caption));
+      QVERIFY2(box->width() >= need, qPrintable(QStringLiteral("%1: %2 px wide, the caption needs %3")
+                                                    .arg(caption)
+                                                    .arg(box->width())
+                                                    .arg(need)));
+      CompareWholeText(*box);
       box->close();
     }
   }

@@ -2,7 +2,9 @@
 // font the program really uses: the font is installed as main does, the widths
 // come from the controls and their style, the texts are every one the rules
 // can show there. A caption that sizes itself fits the room up to the next
-// control on its right; the menu titles fit the 25 px menu bar.
+// control on its right; the menu titles fit the 25 px menu bar. At every
+// scale the suite runs it at (tests/spill/CMakeLists.txt): the layout's
+// places and sizes times the scale, rounded.
 #include "look/appfont.h"
 #include "tables/layout.h"
 #include "tables/windowtexts.h"
@@ -23,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -34,9 +37,14 @@ constexpr int LineEditCursorRoom = 1;
 // The colour list draws its sample, then 4 px, then the name.
 constexpr int ComboIconGap = 4;
 
+// A length of the layout at the suite's scale.
+int Scaled(int length) {
+  return int(std::lround(length * SuiteLayoutScale()));
+}
+
 QFont Styled(TFontRole role) {
   QFont font = WindowFont();
-  font.setPixelSize(FontStyles[role].PixelSize);
+  font.setPixelSize(Scaled(FontStyles[role].PixelSize));
   font.setBold(FontStyles[role].Bold);
   font.setUnderline(FontStyles[role].Underline);
   return font;
@@ -52,13 +60,23 @@ int EditRoom(QLineEdit* edit) {
   return contents.marginsRemoved(edit->textMargins()).width() - 2 * LineEditInnerMargin - LineEditCursorRoom;
 }
 
-// What the style itself asks around a caption: the button's margins and frame.
+// What the style itself asks around a caption: the button's margins and
+// frame; and at the least what it asks for the caption in the layout's
+// font, at the scale.
 int ButtonNeed(QPushButton* button, const QString& caption) {
   QStyleOptionButton option;
   option.initFrom(button);
-  option.text = caption;
   const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, caption);
-  return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
+  const int around = button->style()
+                         ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, text.height()), button)
+                         .width();
+  QFont layoutFont = button->font();
+  layoutFont.setPixelSize(FontStyles[frDefault].PixelSize);
+  option.text = caption;
+  const QSize inLayout = QFontMetrics(layoutFont).size(Qt::TextShowMnemonic, caption);
+  const int least =
+      button->style()->sizeFromContents(QStyle::CT_PushButton, &option, inLayout, button).width();
+  return std::max(text.width() + around, Scaled(least));
 }
 
 int ComboRoom(QComboBox* combo) {
@@ -138,33 +156,35 @@ class TFitTest : public QObject, TScriptedWindow {
   }
 
   // A caption the scene draws, in the font of a role (plain, or bold when its
-  // step is highlighted), with the room up to the next control on its right.
-  TFitCase Caption(const char* name, TFontRole role, int room, std::vector<QString> texts = {}) {
+  // step is highlighted), with the room from its left up to `right` (the next
+  // control on its right), at the scale.
+  TFitCase Caption(const char* name, TFontRole role, int left, int right, std::vector<QString> texts = {}) {
     const TSceneItem& item = Drawn(*Window, QString::fromLatin1(name));
     if (texts.empty())
       texts = {item.Text};
     const QFont font = SceneOf(*Window)->FontOf(role);
-    return {QString::fromLatin1(name) + (font.bold() ? QStringLiteral(" bold") : QString()), font, room,
-            item.Rect.height(), std::move(texts)};
+    return {QString::fromLatin1(name) + (font.bold() ? QStringLiteral(" bold") : QString()), font,
+            Scaled(right) - Scaled(left), DrawnArea(*Window, QString::fromLatin1(name)).height(),
+            std::move(texts)};
   }
 
   std::vector<TFitCase> CaptionCases() {
-    const int stepRoom = Entry("edMove").Rect.Width; // the column of the step boxes
+    const TRect steps = Entry("edMove").Rect; // the column of the step boxes
     std::vector<TFitCase> cases;
     for (const char* step : StepLabelNames)
       for (TFontRole role : {frDefault, frBold})
-        cases.push_back(Caption(step, role, stepRoom));
+        cases.push_back(Caption(step, role, steps.Left, steps.Left + steps.Width));
     auto* colours = Control<QLabel>("laColors");
     cases.push_back({QStringLiteral("laColors"),
                      colours->font(),
-                     ColorBoxRect.Left - Entry("laColors").Rect.Left,
+                     Scaled(ColorBoxRect.Left) - Scaled(Entry("laColors").Rect.Left),
                      colours->sizeHint().height(),
                      {colours->text()}});
     cases.push_back(
-        Caption("laPlayer", frRoundCaption, ClientWidth - Entry("laPlayer").Rect.Left, RoundCaptions()));
-    cases.push_back(Caption("Label1", frUnderlined, NameColumn.Left - Entry("Label1").Rect.Left));
-    cases.push_back(Caption("Label2", frUnderlined, Entry("Label3").Rect.Left - Entry("Label2").Rect.Left));
-    cases.push_back(Caption("Label3", frUnderlined, Entry("laPlayer").Rect.Left - Entry("Label3").Rect.Left));
+        Caption("laPlayer", frRoundCaption, Entry("laPlayer").Rect.Left, ClientWidth, RoundCaptions()));
+    cases.push_back(Caption("Label1", frUnderlined, Entry("Label1").Rect.Left, NameColumn.Left));
+    cases.push_back(Caption("Label2", frUnderlined, Entry("Label2").Rect.Left, Entry("Label3").Rect.Left));
+    cases.push_back(Caption("Label3", frUnderlined, Entry("Label3").Rect.Left, Entry("laPlayer").Rect.Left));
     return cases;
   }
 
@@ -220,14 +240,15 @@ class TFitTest : public QObject, TScriptedWindow {
              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}),
         Edit("edName1", {QStringLiteral("Spiller 1"), QStringLiteral("Spiller 2"),
                          QStringLiteral("Spiller 3"), QStringLiteral("Spiller 4")}),
-        {QStringLiteral("task text"), Styled(frDefault), task.Width, task.Height, Tasks("")},
-        {QStringLiteral("result cell"), Styled(frCell), cell.Width, cell.Height, cells},
+        {QStringLiteral("task text"), Styled(frDefault), Scaled(task.Width), Scaled(task.Height), Tasks("")},
+        {QStringLiteral("result cell"), Styled(frCell), Scaled(cell.Width), Scaled(cell.Height), cells},
         {QStringLiteral("title"),
          Styled(title.Font),
-         title.Rect.Width,
-         title.Rect.Height,
+         Scaled(title.Rect.Width),
+         Scaled(title.Rect.Height),
          {QString::fromUtf8(title.Caption)}},
-        {QStringLiteral("cobColors"), Picker()->font(), ComboRoom(Picker()), ColorItemHeight, colours},
+        {QStringLiteral("cobColors"), Picker()->font(), ComboRoom(Picker()), Scaled(ColorItemHeight),
+         colours},
     };
   }
 
@@ -236,7 +257,9 @@ private slots:
   void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
 
-  // The program asks for a family that is installed and gets it, everywhere.
+  // The program asks for a family that is installed and gets it, everywhere,
+  // at the scale's size (a step box's a little smaller where its fixed
+  // margins would leave its texts less room).
   void oneFontEverywhere() {
     const QString family = ChosenFamily();
     QVERIFY2(!family.isEmpty(), "neither Andika nor Liberation Sans is installed");
@@ -246,7 +269,10 @@ private slots:
                                            Control<QWidget>("edCalc")};
     for (QWidget* widget : widgets) {
       QVERIFY2(QFontInfo(widget->font()).family() == family, widget->metaObject()->className());
-      QVERIFY2(widget->font().pixelSize() == 17, widget->metaObject()->className());
+      const int size = widget->font().pixelSize();
+      QVERIFY2(widget->objectName() == QLatin1String("edCalc") ? size <= Scaled(17) && size >= Scaled(17) - 2
+                                                               : size == Scaled(17),
+               widget->metaObject()->className());
     }
   }
 
@@ -258,8 +284,11 @@ private slots:
   }
 
   // The measure is sharp: in a wider font of the same size, DejaVu Sans (the
-  // usual desktop font), the longest move-back text is cut.
+  // usual desktop font), the longest move-back text is cut in the layout as
+  // it stands (at a scale, the room its font leaves may take the wider one too).
   void aWiderFontIsCaught() {
+    if (SuiteLayoutScale() != 1)
+      QSKIP("shown in the layout as it stands");
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
       QSKIP("DejaVu Sans is not installed");
     QStringList misfits;
@@ -272,16 +301,20 @@ private slots:
              qPrintable(misfits.join(QLatin1Char('\n'))));
   }
 
-  // The window is 592 px high with its 25 px menu bar, and each title is
-  // shown in the bar whole: as many letter pixels as drawn unclipped, none on
-  // the first or last row of its place in the bar.
+  // The window is 592 px high with its 25 px menu bar (at the scale, each
+  // times the scale), and each title is shown in the bar whole: as many
+  // letter pixels as drawn unclipped, none on the first or last row of its
+  // place in the bar.
   void menuTitlesFitTheBar() {
     QMenuBar* bar = Window->menuBar();
-    QCOMPARE(Window->size(), QSize(ClientWidth, 592));
-    QCOMPARE(bar->height(), MenuBarHeight);
-    QCOMPARE(Window->centralWidget()->geometry(), QRect(0, MenuBarHeight, ClientWidth, ClientHeight));
-    const QImage shot = bar->grab().toImage();
-    const QColor background = shot.pixelColor(bar->width() - 2, bar->height() / 2);
+    QCOMPARE(Window->size(), QSize(Scaled(ClientWidth), Scaled(592)));
+    QCOMPARE(bar->height(), Scaled(MenuBarHeight));
+    QCOMPARE(Window->centralWidget()->geometry(),
+             QRect(0, Scaled(MenuBarHeight), Scaled(ClientWidth), Scaled(592) - Scaled(MenuBarHeight)));
+    const QPixmap grabbed = bar->grab(); // in device pixels
+    const qreal ratio = grabbed.devicePixelRatio();
+    const QImage shot = grabbed.toImage();
+    const QColor background = shot.pixelColor(shot.width() - 2, shot.height() / 2);
     const QStringList titles = {QStringLiteral("Spill"), QStringLiteral("Astellungen"),
                                 QString::fromUtf8("Hëllef")};
     QCOMPARE(bar->actions().size(), titles.size());
@@ -290,16 +323,19 @@ private slots:
     for (int i = 0; i < titles.size(); ++i) {
       QAction* title = bar->actions()[i];
       QCOMPARE(title->text(), titles[i]);
-      const QRect r = bar->actionGeometry(title);
-      QVERIFY2(!r.isEmpty() && bar->rect().contains(r),
+      const QRect place = bar->actionGeometry(title);
+      QVERIFY2(!place.isEmpty() && bar->rect().contains(place),
                qPrintable(title->text())); // not behind a "more" button
+      const QRect r = QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
       QImage free(r.width(), 3 * r.height(), QImage::Format_RGB32);
       free.fill(background);
+      free.setDevicePixelRatio(ratio);
       QPainter painter(&free);
       painter.setFont(bar->font());
       painter.setPen(bar->palette().color(QPalette::ButtonText));
-      painter.drawText(free.rect(), Qt::AlignCenter, title->text());
+      painter.drawText(QRectF(QPointF(0, 0), QSizeF(free.size()) / ratio), Qt::AlignCenter, title->text());
       painter.end();
+      free.setDevicePixelRatio(1);
       int top = r.bottom(), bottom = r.top();
       const int shown = Ink(shot, r, background, &top, &bottom);
       const int whole = Ink(free, free.rect(), background);
@@ -310,9 +346,59 @@ private slots:
                                .arg(top)
                                .arg(bottom)
                                .arg(r.height());
-      QVERIFY2(std::abs(shown - whole) <= whole / 10 && top > r.top() && bottom < r.bottom(),
+      // Drawn at another phase of a device grid of fractions of a pixel, a
+      // line of letters may take a few more pixels; never fewer.
+      const int more = ratio == std::floor(ratio) ? whole / 10 : whole / 5;
+      QVERIFY2(shown >= whole - whole / 10 && shown <= whole + more && top > r.top() && bottom < r.bottom(),
                qPrintable(what));
     }
+  }
+
+  // At the smallest scale every text is still readable: no font of the
+  // window below 9 px, where the strokes of the layout's 17 px texts still
+  // reach their colour, and in the smallest the digits at least 7 px high (a
+  // 5 x 7 matrix, the least ISO 9241-3 allows) with every two of them apart
+  // in 3 or more half-inked pixels.
+  void readableAtTheSmallestScale() {
+    Window->SetLayoutScale(SmallestLayoutScale);
+    QFont smallest = SceneOf(*Window)->FontOf(frDefault);
+    std::vector<QFont> fonts;
+    for (int role = 0; role < FontRoleCount; ++role)
+      fonts.push_back(SceneOf(*Window)->FontOf(TFontRole(role)));
+    for (QWidget* widget : Window->findChildren<QWidget*>())
+      if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget) ||
+          qobject_cast<QLabel*>(widget))
+        fonts.push_back(widget->font());
+    for (const QFont& font : fonts) {
+      QVERIFY2(font.pixelSize() >= 9, qPrintable(QString::number(font.pixelSize())));
+      if (font.pixelSize() < smallest.pixelSize())
+        smallest = font;
+    }
+    const QFontMetrics metrics(smallest);
+    QVERIFY(metrics.tightBoundingRect(QStringLiteral("0123456789")).height() >= 7);
+    std::vector<QImage> digits;
+    const QSize box(metrics.horizontalAdvance(QLatin1Char('0')) + 4, metrics.height() + 2);
+    for (int d = 0; d <= 9; ++d) {
+      QImage image(box, QImage::Format_Grayscale8);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setFont(smallest);
+      painter.drawText(image.rect(), Qt::AlignCenter, QString::number(d));
+      painter.end();
+      digits.push_back(image);
+    }
+    for (int a = 0; a <= 9; ++a)
+      for (int b = a + 1; b <= 9; ++b) {
+        int apart = 0;
+        for (int y = 0; y < box.height(); ++y)
+          for (int x = 0; x < box.width(); ++x)
+            apart += (qGray(digits[a].pixel(x, y)) < 128) != (qGray(digits[b].pixel(x, y)) < 128);
+        QVERIFY2(apart >= 3, qPrintable(QStringLiteral("%1 and %2 at %3 px: %4 pixels apart")
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(smallest.pixelSize())
+                                            .arg(apart)));
+      }
   }
 
   void buttonCaptionsFit() {

@@ -3,7 +3,8 @@
 // tiles with their tasks, the pawns, the swatches, the strike bars, the die
 // and the captions. The screen's pixels are those repainted piece by piece,
 // and after every change of a text they must equal a fresh drawing. Runs at
-// the scale the window is drawn at (see tests/spill/CMakeLists.txt).
+// the scales the suite draws the window at (see tests/spill/CMakeLists.txt
+// and pixels.h).
 #include "look/dicepicture.h"
 #include "pixels.h"
 #include "tables/windowtexts.h"
@@ -40,9 +41,10 @@ class TItemsTest : public QObject, TScriptedWindow {
   const TSceneItem& Numbered(const char* prefix, int index) {
     return Item(QString::fromLatin1(prefix) + QString::number(index + 1));
   }
+  // A font of the layout at the window's scale.
   QFont Font(int pixels, bool bold = false, bool underline = false) {
     QFont font = Window->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(AtScale(pixels, Window->LayoutScale()));
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
@@ -56,7 +58,7 @@ class TItemsTest : public QObject, TScriptedWindow {
     PlayRoll(*Window);
   }
   TShot Screen() {
-    TShot shot = OnScreen(*Window);
+    TShot shot = OnScreen(*Window, Window->LayoutScale());
     if (shot.Image.isNull())
       qFatal("this platform keeps the window's pixels out of reach");
     return shot;
@@ -65,27 +67,36 @@ class TItemsTest : public QObject, TScriptedWindow {
     return QStringLiteral("%1: %2 device pixels differ").arg(what).arg(differing);
   }
 
-  // A square with a black 1 px outline, filled.
-  static void Square(QPainter& painter, const QRect& r, QColor fill) {
-    painter.fillRect(r, Qt::black);
-    painter.fillRect(r.adjusted(1, 1, -1, -1), fill);
+  // A square with a black outline, filled, over all of the picture.
+  static void Square(QPainter& painter, const TShot& shot, const QRect& r, QColor fill) {
+    const QRect all(QPoint(0, 0), shot.Place(r).size());
+    painter.fillRect(all, Qt::black);
+    painter.fillRect(all.adjusted(shot.Line(), shot.Line(), -shot.Line(), -shot.Line()), fill);
   }
-  // A rounded tile: a black 1 px outline, corners of an eighth of its side.
-  static void Tile(QPainter& painter, const QRect& r, QColor fill) {
+  // A rounded tile over all of the picture: a black outline on its outer
+  // pixels, corners of an eighth of its side.
+  static void Tile(QPainter& painter, const TShot& shot, const QRect& r, QColor fill) {
+    const QSize device = shot.Place(r).size();
+    const qreal line = shot.Line(), radius = qreal(r.width() / 8) * device.width() / r.width();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, line));
     painter.setBrush(fill);
-    const qreal radius = r.width() / 8;
-    painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(QRectF(line / 2, line / 2, device.width() - line, device.height() - line), radius,
+                            radius);
     painter.setRenderHint(QPainter::Antialiasing, false);
   }
-  void Pawn(QPainter& painter, const QRect& r, QColor fill) {
+  // A pawn standing in `pawn`, in a picture of `r`: apex up, in the middle of its top edge.
+  static void Pawn(QPainter& painter, const TShot& shot, const QRect& r, const QRect& pawn, QColor fill) {
+    const QRect device = shot.Place(pawn).translated(-shot.Place(r).topLeft());
+    const QPointF factors(qreal(device.width()) / pawn.width(), qreal(device.height()) / pawn.height());
     painter.save();
-    painter.setClipRect(r);
+    painter.setClipRect(device);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.translate(device.topLeft());
+    painter.scale(factors.x(), factors.y());
+    painter.setPen(QPen(Qt::black, shot.Line() / factors.x()));
     painter.setBrush(fill);
-    painter.drawPolygon(PawnOutline(r));
+    painter.drawPolygon(PawnOutline(QRect(QPoint(0, 0), pawn.size())));
     painter.restore();
   }
 
@@ -94,11 +105,12 @@ class TItemsTest : public QObject, TScriptedWindow {
   void CompareCells(const TShot& shot) {
     for (int c = 0; c < SumCellCount; ++c) {
       const QRect r = RectOf(CellRect(c));
-      const QImage want = Reference(shot, r, Palette(QPalette::Window), [&](QPainter& painter) {
-        Square(painter, r, Qt::white);
+      QImage want = Reference(shot, r, Palette(QPalette::Window),
+                              [&](QPainter& painter) { Square(painter, shot, r, Qt::white); });
+      InWindow(want, shot, shot.Place(r).topLeft(), [&](QPainter& painter) {
         painter.setFont(Font(23));
         painter.setPen(Palette(QPalette::WindowText));
-        painter.drawText(r, Qt::AlignCenter, QString::number(SumCellValues[c]));
+        painter.drawText(AtScale(r, shot.Layout), Qt::AlignCenter, QString::number(SumCellValues[c]));
       });
       const int differing = Differs(shot, r, want);
       QVERIFY2(differing == 0, qPrintable(Why(QStringLiteral("cell %1").arg(c + 1), differing)));
@@ -111,11 +123,13 @@ class TItemsTest : public QObject, TScriptedWindow {
     const QRect r = RectOf(FieldRect(f));
     const bool plain = f == StartField || f == GoalField;
     const QString task = Item(QStringLiteral("TaskText%1").arg(f + 1)).Text;
-    const QImage want = Reference(shot, r, QColor(0xC0, 0xC0, 0xC0), [&](QPainter& painter) {
-      Tile(painter, r, plain ? Palette(QPalette::Window) : QColor(Qt::white));
+    const QColor fill = plain ? Palette(QPalette::Window) : QColor(Qt::white);
+    QImage want = Reference(shot, r, QColor(0xC0, 0xC0, 0xC0),
+                            [&](QPainter& painter) { Tile(painter, shot, r, fill); });
+    InWindow(want, shot, shot.Place(r).topLeft(), [&](QPainter& painter) {
       painter.setFont(Font(17));
       painter.setPen(Palette(QPalette::WindowText));
-      painter.drawText(RectOf(TaskTextRect(f)), Qt::AlignCenter, task);
+      painter.drawText(AtScale(RectOf(TaskTextRect(f)), shot.Layout), Qt::AlignCenter, task);
     });
     const int differing = Differs(shot, r, want);
     QVERIFY2(differing == 0, qPrintable(Why(QStringLiteral("tile %1 (%2)").arg(f + 1).arg(task), differing)));
@@ -138,20 +152,26 @@ class TItemsTest : public QObject, TScriptedWindow {
             ? QRect(pawn.left(), pawn.top(), pawn.width(), text.top() - pawn.top())
             : QRect(pawn.left(), text.bottom() + 1, pawn.width(), pawn.bottom() - text.bottom());
     QVERIFY(!free.isEmpty());
-    const QImage want = Reference(shot, free, ground, [&](QPainter& painter) { Pawn(painter, pawn, fill); });
+    const QImage want =
+        Reference(shot, free, ground, [&](QPainter& painter) { Pawn(painter, shot, free, pawn, fill); });
     const int differing = Differs(shot, free, want);
     QVERIFY2(differing == 0,
              qPrintable(Why(QStringLiteral("pawn %1 on field %2").arg(p + 1).arg(f), differing)));
-    // Inside: two pixels in from the outline on every side.
+    // Inside: two pixels (of the layout, and of the device) in from the
+    // outline on every side, beyond the task's place.
+    const QRect task = shot.Place(text);
     const QPolygonF inner = PawnOutline(pawn);
+    const qreal margin = 2.5 * std::max(1.0, 1 / shot.Scale());
     int inside = 0, filled = 0;
     for (int y = pawn.top() + 4; y <= pawn.bottom() - 3; ++y)
       for (int x = pawn.left() + 2; x <= pawn.right() - 2; ++x) {
         const QPointF at(x + 0.5, y + 0.5);
         bool deep = inner.containsPoint(at, Qt::OddEvenFill);
-        for (const QPointF step : {QPointF(2.5, 0), QPointF(-2.5, 0), QPointF(0, 2.5), QPointF(0, -2.5)})
+        for (const QPointF step :
+             {QPointF(margin, 0), QPointF(-margin, 0), QPointF(0, margin), QPointF(0, -margin)})
           deep = deep && inner.containsPoint(at + step, Qt::OddEvenFill);
-        if (!deep || text.contains(x, y))
+        const QPoint device(int((x + 0.5) * shot.Scale()), int((y + 0.5) * shot.Scale()));
+        if (!deep || task.contains(device))
           continue;
         ++inside;
         filled += ColourDistance(shot.At(QPointF(x, y)), fill) <= 30;
@@ -168,7 +188,7 @@ class TItemsTest : public QObject, TScriptedWindow {
     for (int p = 0; p < game.PlayerCount(); ++p) {
       const QRect r(SwatchColumn.Left, PanelRowTop(p), SwatchColumn.Width, PanelRowHeight);
       const QImage want = Reference(shot, r, Palette(QPalette::Window), [&](QPainter& painter) {
-        Square(painter, r, QColorOf(game.PlayerColors()[p]));
+        Square(painter, shot, r, QColorOf(game.PlayerColors()[p]));
       });
       const int differing = Differs(shot, r, want);
       QVERIFY2(differing == 0, qPrintable(Why(QStringLiteral("swatch %1").arg(p + 1), differing)));
@@ -179,19 +199,18 @@ class TItemsTest : public QObject, TScriptedWindow {
   void ComparePlainCaption(const TShot& shot, const TControlEntry& entry, const QString& text,
                            TFontRole role) {
     const QFont font = Font(role);
-    QRect r = RectOf(entry.Rect);
-    if (entry.Rect.Width == AutoSize)
-      r = QRect(
-          QPoint(entry.Rect.Left, entry.Rect.Top),
-          QFontMetrics(font).boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignVCenter, text).size());
     const int alignment =
         (entry.Flags & cfCentred) ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-    const QImage want = Reference(shot, r, Palette(QPalette::Window), [&](QPainter& painter) {
+    QRect area = AtScale(RectOf(entry.Rect), shot.Layout);
+    if (entry.Rect.Width == AutoSize)
+      area = QRect(AtScale(QRect(entry.Rect.Left, entry.Rect.Top, 1, 1), shot.Layout).topLeft(),
+                   QFontMetrics(font).boundingRect(0, 0, 2000, 2000, alignment, text).size());
+    const QImage want = WindowPicture(shot, area, Palette(QPalette::Window), [&](QPainter& painter) {
       painter.setFont(font);
       painter.setPen(Palette(QPalette::WindowText));
-      painter.drawText(r, alignment, text);
+      painter.drawText(area, alignment, text);
     });
-    const int differing = Differs(shot, r, want);
+    const int differing = Mismatches(shot.Image.copy(shot.Device(area)), want, shot.Integral() ? 0 : 1);
     QVERIFY2(differing == 0, qPrintable(Why(QString::fromUtf8(entry.Name) + QStringLiteral(" \"") + text +
                                                 QStringLiteral("\""),
                                             differing)));
@@ -226,16 +245,16 @@ class TItemsTest : public QObject, TScriptedWindow {
     const TControlEntry& entry = Entry(StepLabelNames[step]);
     const QString text = QString::fromUtf8(entry.Caption);
     const QColor background = Palette(QPalette::Window);
-    const QRect r(QPoint(entry.Rect.Left, entry.Rect.Top),
-                  QFontMetrics(Font(17, true)).boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).size());
+    const QRect area(AtScale(QRect(entry.Rect.Left, entry.Rect.Top, 1, 1), shot.Layout).topLeft(),
+                     QFontMetrics(Font(17, true)).boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).size());
     const auto drawn = [&](bool inBold) {
-      return Reference(shot, r, background, [&](QPainter& painter) {
+      return WindowPicture(shot, area, background, [&](QPainter& painter) {
         painter.setFont(Font(17, inBold));
         painter.setPen(Palette(QPalette::Highlight));
-        painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
       });
     };
-    const QImage part = shot.Part(r);
+    const QImage part = shot.Image.copy(shot.Device(area));
     const double seen = Coverage(part, background), plain = Coverage(drawn(false), background),
                  heavy = Coverage(drawn(true), background);
     QVERIFY2(
@@ -279,38 +298,81 @@ class TItemsTest : public QObject, TScriptedWindow {
     }
   }
 
+  // The device pixels of a player's strike bar in a cell: no thinner than
+  // three pixels of the window, so that its colour shows between its edges.
+  static QRect BarPlace(const TShot& shot, int cell, int player) {
+    const TRect c = CellRect(cell);
+    QRect bar = AtScale(QRect(c.Left, c.Top + MarkTopOffset(player), MarkWidth, MarkHeight), shot.Layout);
+    bar.setHeight(std::max(bar.height(), MarkHeight));
+    return shot.Device(bar);
+  }
+
+  // Whether a device pixel of a cell is one its digits take.
+  bool ByDigit(const TShot& shot, int cell, QPoint device) {
+    const QRect area = AtScale(RectOf(CellRect(cell)), shot.Layout);
+    const QImage digits = WindowPicture(shot, area, Qt::white, [&](QPainter& painter) {
+      painter.setFont(Font(23));
+      painter.setPen(Qt::black);
+      painter.drawText(area, Qt::AlignCenter, QString::number(SumCellValues[cell]));
+    });
+    const QPoint at = device - shot.Device(area).topLeft();
+    return digits.rect().contains(at) && digits.pixelColor(at) != Qt::white;
+  }
+
   // The strike bar of a player in a cell: its middle row in the player's
-  // colour wherever the digits leave it free; two pixels above, below and
-  // beside it nothing of that colour.
+  // colour wherever the digits leave it free (at both ends at least); the
+  // rows above and below it and the pixels beside it nothing of that colour.
   void CompareBar(const TShot& shot, int cell, int player, QColor colour) {
-    const QRect r = RectOf(CellRect(cell));
-    const int top = r.top() + MarkTopOffset(player);
+    const QRect bar = BarPlace(shot, cell, player);
+    const int middle = bar.top() + bar.height() / 2;
     int coloured = 0, room = 0;
-    for (int x = r.left() + 1; x < r.right(); ++x) {
-      const QColor at = shot.At(QPointF(x, top + 1));
-      const bool digit = at.lightness() < 100 && ColourDistance(at, colour) > 60;
+    for (int x = bar.left() + shot.Line(); x <= bar.right() - shot.Line(); ++x) {
+      const bool digit = ByDigit(shot, cell, QPoint(x, middle));
       room += !digit;
-      coloured += !digit && ColourDistance(at, colour) <= 30;
+      coloured += !digit && ColourDistance(shot.Pixel(x, middle), colour) <= 30;
     }
-    QVERIFY2(room > 20 && coloured * 10 >= room * 9,
+    QVERIFY2(room >= 2 && coloured * 10 >= room * 9,
              qPrintable(QStringLiteral("bar of player %1 in cell %2: %3 of %4 pixels")
                             .arg(player + 1)
                             .arg(cell + 1)
                             .arg(coloured)
                             .arg(room)));
-    for (int x = r.left() + 1; x < r.right(); ++x)
-      for (int y : {top - 2, top + MarkHeight + 1})
-        QVERIFY2(ColourDistance(shot.At(QPointF(x, y)), colour) > 30,
+    for (int x = bar.left() + shot.Line(); x <= bar.right() - shot.Line(); ++x)
+      for (int y : {bar.top() - 1, bar.bottom() + 1})
+        QVERIFY2(ColourDistance(shot.Pixel(x, y), colour) > 30,
                  qPrintable(QStringLiteral("player %1's colour at %2, %3").arg(player + 1).arg(x).arg(y)));
-    for (int x : {r.left() - 2, r.right() + 2})
-      QVERIFY2(ColourDistance(shot.At(QPointF(x, top + 1)), colour) > 30,
+    for (int x : {bar.left() - 1, bar.right() + 1})
+      QVERIFY2(ColourDistance(shot.Pixel(x, middle), colour) > 30,
                qPrintable(QStringLiteral("bar of player %1 beyond cell %2").arg(player + 1).arg(cell + 1)));
+  }
+
+  // A player's bars look alike in every cell: the same device pixels at
+  // both ends, where no digit reaches.
+  void CompareBarsAlike(const TShot& shot, int player, int cell, int other) {
+    const QRect a = BarPlace(shot, cell, player), b = BarPlace(shot, other, player);
+    QCOMPARE(a.size(), b.size());
+    const int end = std::min(a.width() / 4, 2 * shot.Line());
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (x < end || x >= a.width() - end)
+          QVERIFY2(shot.Pixel(a.left() + x, a.top() + y) == shot.Pixel(b.left() + x, b.top() + y),
+                   qPrintable(QStringLiteral("bar of player %1 in cells %2 and %3, pixel %4, %5")
+                                  .arg(player + 1)
+                                  .arg(cell + 1)
+                                  .arg(other + 1)
+                                  .arg(x)
+                                  .arg(y)));
   }
 
   void CompareDie(const TShot& shot, const QImage& picture) {
     const QRect r = RectOf(DiceRect);
-    const QImage want = Reference(shot, r, Palette(QPalette::Window),
-                                  [&](QPainter& painter) { painter.drawImage(r.topLeft(), picture); });
+    const QImage want = Reference(shot, r, Palette(QPalette::Window), [&](QPainter& painter) {
+      // Copied where its pixels are whole device pixels, else smoothly resampled.
+      const QSize size = shot.Place(r).size();
+      painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                            size.width() % picture.width() != 0 || size.height() % picture.height() != 0);
+      painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    });
     const int differing = Differs(shot, r, want);
     QVERIFY2(differing == 0, qPrintable(Why(QStringLiteral("die"), differing)));
   }
@@ -318,7 +380,7 @@ class TItemsTest : public QObject, TScriptedWindow {
   // What the screen shows equals the window drawn afresh.
   void CompareWithFreshDrawing(const char* after) {
     const TShot screen = Screen();
-    const TShot fresh = FreshDrawing(*Window);
+    const TShot fresh = FreshDrawing(*Window, Window->LayoutScale());
     QVERIFY2(screen.Image == fresh.Image, after);
   }
 
@@ -400,6 +462,7 @@ private slots:
     for (int p = 0; p < MaxPlayers; ++p)
       CompareBar(shot, 0, p, QColorOf(Window->Game().PlayerColors()[p]));
     CompareBar(shot, right, 0, QColorOf(Window->Game().PlayerColors()[0]));
+    CompareBarsAlike(shot, 0, 0, right);
     // The bars of a game stay through the next setup in their colours.
     Window->findChild<QAction*>(QStringLiteral("mGameNew"))->trigger();
     ClickItem(*Window, QStringLiteral("shColor1"));

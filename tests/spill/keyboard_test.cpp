@@ -263,7 +263,7 @@ private slots:
     // repainted, not only a fresh drawing of the scene.
     Key(Qt::Key_Right);
     QVERIFY(OnItem(Cell(1)));
-    const TShot screen = OnScreen(*Window);
+    const TShot screen = OnScreen(*Window, Window->LayoutScale());
     QVERIFY(!screen.Image.isNull());
     QVERIFY(screen.At(frame) != highlight);
     Key(Qt::Key_Tab);

@@ -86,7 +86,9 @@ private slots:
     QCOMPARE(Window->objectName(), QStringLiteral("fQuib"));
     QCOMPARE(Window->windowTitle(), QStringLiteral("Mondakuru"));
     QCOMPARE(Window->centralWidget()->size(), QSize(1382, 567));
-    QCOMPARE(Window->size(), QSize(1382, 592)); // with the menu bar
+    QCOMPARE(Window->size(), QSize(1382, 592));        // with the menu bar
+    QCOMPARE(Window->minimumSize(), QSize(1382, 592)); // fixed: a window manager offers no other size
+    QCOMPARE(Window->maximumSize(), QSize(1382, 592));
     QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Window->font().pixelSize(), 17);
@@ -183,7 +185,7 @@ private slots:
     QVERIFY(StackIndex("Shape1") < StackIndex("shField1"));
     QVERIFY(StackIndex("shField30") < StackIndex("TaskText1"));
     QVERIFY(StackIndex("shField30") < StackIndex("shPlayer1"));
-    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1")); // no letter takes anything of a pawn
+    QVERIFY(StackIndex("TaskText30") < StackIndex("shPlayer1")); // the tasks are drawn over the pawns
     QVERIFY(StackIndex("shSum42") < StackIndex("MarkShape1"));
     QVERIFY(StackIndex("MarkShape168") < StackIndex("stSum1"));
   }

@@ -1,11 +1,14 @@
 // The mouse as a child uses it: a result cell answers only to a left press
 // and release both inside it, a swatch to a press of any button, the push
 // buttons only to a left click that ends on them. Clicks land at the drawn
-// places at whatever scale the window is drawn at.
+// places at whatever scale the window is drawn at: the places below are
+// given in the layout's pixels and taken to the scale.
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
+
+#include <cmath>
 
 namespace {
 
@@ -33,6 +36,23 @@ const TGesture Gestures[] = {
     {"left click just above the cell", Qt::LeftButton, QPoint(18, -1), QPoint(18, -1), false},
 };
 
+// One coordinate of a point given from an item's corner in the layout's
+// pixels, at the scale: inside the item at the same part of it, outside at
+// the same distance from its edge, scaled.
+int Scaled(int offset, int length, int scaled) {
+  if (offset < 0)
+    return offset;
+  if (offset < length)
+    return offset * scaled / length;
+  return scaled + int(std::lround(double(offset - length) * scaled / length));
+}
+
+// The point of the scene at `offset` from the corner of an item of the layout's `size` drawn at `area`.
+QPoint At(const QRect& area, const QSize& size, QPoint offset) {
+  return area.topLeft() + QPoint(Scaled(offset.x(), size.width(), area.width()),
+                                 Scaled(offset.y(), size.height(), area.height()));
+}
+
 } // namespace
 
 class TMouseTest : public QObject, TScriptedWindow {
@@ -58,12 +78,14 @@ private slots:
   void cellsAnswerALeftClickInside() {
     for (int cell = 0; cell < int(std::size(Gestures)); ++cell) { // each on a cell of its own
       const TGesture& g = Gestures[cell];
-      const QPoint origin = Drawn(*Window, QStringLiteral("stSum%1").arg(cell + 1)).Rect.topLeft();
+      const QString name = QStringLiteral("stSum%1").arg(cell + 1);
+      const QRect area = DrawnArea(*Window, name);
+      const QSize size = Drawn(*Window, name).Rect.size();
       AwaitAnswer();
       const int marks = Window->Game().MarkCount();
       const int player = Window->Game().CurrentPlayer();
-      QTest::mousePress(Scene(), g.Button, Qt::NoModifier, origin + g.Press);
-      QTest::mouseRelease(Scene(), g.Button, Qt::NoModifier, origin + g.Release);
+      QTest::mousePress(Scene(), g.Button, Qt::NoModifier, At(area, size, g.Press));
+      QTest::mouseRelease(Scene(), g.Button, Qt::NoModifier, At(area, size, g.Release));
       QVERIFY2(Window->Game().MarkCount() == marks + (g.Answers ? 1 : 0), g.Name);
       if (!g.Answers)
         continue;
@@ -77,7 +99,7 @@ private slots:
   // after a left press that slid off does not answer.
   void otherButtonsDuringAClick() {
     AwaitAnswer();
-    const QPoint middle = Drawn(*Window, QStringLiteral("stSum1")).Rect.center();
+    const QPoint middle = DrawnArea(*Window, QStringLiteral("stSum1")).center();
     QTest::mousePress(Scene(), Qt::LeftButton, Qt::NoModifier, middle);
     QTest::mouseRelease(Scene(), Qt::RightButton, Qt::NoModifier, middle);
     QCOMPARE(Window->Game().MarkCount(), 0);
@@ -94,8 +116,9 @@ private slots:
     for (int c = 0; c < SumCellCount; ++c) {
       AwaitAnswer();
       const int marks = Window->Game().MarkCount();
-      const QRect r = Drawn(*Window, QStringLiteral("stSum%1").arg(c + 1)).Rect;
-      QCOMPARE(r, QRect(792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36));
+      const QString name = QStringLiteral("stSum%1").arg(c + 1);
+      QCOMPARE(Drawn(*Window, name).Rect, QRect(792 + 40 * (c % 7), 256 + 40 * (c / 7), 36, 36));
+      const QRect r = DrawnArea(*Window, name);
       const QPoint corner = c % 2 ? r.topLeft() : r.bottomRight();
       QTest::mouseClick(Scene(), Qt::LeftButton, Qt::NoModifier, corner);
       QCOMPARE(Window->Game().MarkCount(), marks + 1);
@@ -120,12 +143,14 @@ private slots:
         {Qt::LeftButton, 1, {30, 30}, 12},
     };
     for (const TCase& c : cases) {
-      const QRect r = Drawn(*Window, QStringLiteral("shColor%1").arg(c.Slot + 1)).Rect;
-      QTest::mousePress(Scene(), c.Button, Qt::NoModifier, r.topLeft() + c.At);
+      const QString name = QStringLiteral("shColor%1").arg(c.Slot + 1);
+      const QRect area = DrawnArea(*Window, name);
+      const QSize size = Drawn(*Window, name).Rect.size();
+      QTest::mousePress(Scene(), c.Button, Qt::NoModifier, At(area, size, c.At));
       QCOMPARE(PickerShown(), c.Selected >= 0);
       if (c.Selected >= 0)
         QCOMPARE(Picker()->currentIndex(), c.Selected);
-      QTest::mouseRelease(Scene(), c.Button, Qt::NoModifier, r.topLeft() + c.At + QPoint(60, 0));
+      QTest::mouseRelease(Scene(), c.Button, Qt::NoModifier, At(area, size, c.At + QPoint(60, 0)));
       QCOMPARE(PickerShown(), c.Selected >= 0);
       QCOMPARE(Window->Game().PlayerColors()[c.Slot], InitialColors[c.Slot]);
     }
@@ -153,9 +178,12 @@ private slots:
     for (const TCase& c : cases) {
       QPushButton* button = Button(*Window, c.Button);
       const QPoint middle = button->rect().center();
+      const double scale = Window->LayoutScale();
+      const QPoint release =
+          middle + QPoint(int(std::lround(c.Release.x() * scale)), int(std::lround(c.Release.y() * scale)));
       QTest::mousePress(button, c.MouseButton, Qt::NoModifier, middle);
-      QTest::mouseMove(button, middle + c.Release);
-      QTest::mouseRelease(button, c.MouseButton, Qt::NoModifier, middle + c.Release);
+      QTest::mouseMove(button, release);
+      QTest::mouseRelease(button, c.MouseButton, Qt::NoModifier, release);
       QVERIFY2(Window->Game().Phase() == c.After, c.Button);
     }
   }

@@ -1,18 +1,24 @@
 // Every piece whole and visible, in device pixels at any scale (the suite runs
-// this test at 1x and with QT_SCALE_FACTOR=2): four pawns on each kind of tile
-// keep every pixel they cover, and the task around them reads as on a bare
-// tile; every strike bar and every highlighted step caption keeps its contrast
-// (WCAG 2) against what lies behind it.
+// this test at the scales of tests/spill/CMakeLists.txt): with four pawns on
+// each kind of tile, and on a task that starts with "1", each letter of the
+// task is drawn over them as on a bare tile, and each pawn keeps every pixel
+// beyond the thin ring around the letters; every strike bar and every
+// highlighted step caption keeps its contrast (WCAG 2) against what lies
+// behind it.
+#include "look/appfont.h"
 #include "look/contrast.h"
+#include "pixels.h"
 #include "tables/layout.h"
 #include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -36,78 +42,131 @@ class TPiecesTest : public QObject, TScriptedWindow {
     return Index(QString::fromLatin1(prefix) + QString::number(index + 1));
   }
   // The painted client area, in device pixels.
-  QImage Shot() {
-    const QPoint origin = Window->centralWidget()->pos();
-    return Window->grab(QRect(origin, QSize(ClientWidth, ClientHeight)))
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  // The device pixels of a rectangle of the client area.
-  static void ForEachPixel(const QImage& shot, const QRect& r, const std::function<void(int, int)>& visit) {
-    const qreal ratio = shot.devicePixelRatio();
-    const QRect device((QPointF(r.topLeft()) * ratio).toPoint(), r.size() * ratio);
+  TShot Shot() { return FreshDrawing(*Window, Window->LayoutScale()); }
+  // The device pixels of a place on the scene.
+  static void ForEachPixel(const TShot& shot, const QRect& area, const std::function<void(int, int)>& visit) {
+    const QRect device = shot.Device(area);
     for (int y = device.top(); y <= device.bottom(); ++y)
       for (int x = device.left(); x <= device.right(); ++x)
         visit(x, y);
   }
-  static QColor At(const QImage& shot, int x, int y) { return shot.pixelColor(x, y); }
+  static QColor At(const TShot& shot, int x, int y) { return shot.Pixel(x, y); }
 
-  // Four pawns on tile f, in four colours: what they cover whole is as drawn
-  // without the task, every letter they leave free is as on a bare tile, and
-  // most of the task shows.
-  void CompareWholePawns(int f) {
+  // Whether a device pixel lies within `reach` of one of the marked pixels.
+  static bool Near(const std::vector<QPoint>& marked, int x, int y, int reach) {
+    for (const QPoint& p : marked)
+      if (std::abs(p.x() - x) <= reach && std::abs(p.y() - y) <= reach)
+        return true;
+    return false;
+  }
+
+  // Four pawns on tile f, in four colours, the task drawn over them: every
+  // pixel of its letters' strokes is as on a bare tile, every pixel of a
+  // pawn beyond the letters' rings is as the pawn alone draws it, and the
+  // rest of the tile is as bare. `onPawns` counts the letters' pixels that lie on a pawn.
+  void CompareWholePawns(int f, int* onPawns = nullptr) {
     Window->mOptionsPlayersClick(MaxPlayers);
     for (int p = 0; p < MaxPlayers; ++p)
       Window->PlacePawn(p, f);
     const TItem task = Numbered("TaskText", f), tile = Numbered("shField", f);
-    const QRect area = Scene().Item(tile).Rect;
+    const QRect area = Scene().Area(tile);
     auto ShowPawns = [&](bool on) {
       for (int p = 0; p < MaxPlayers; ++p)
         Scene().SetVisible(Numbered("shPlayer", p), on);
     };
-    const QImage all = Shot();
+    const TShot all = Shot();
     Scene().SetVisible(task, false);
-    const QImage pawns = Shot();
-    const QColor brush = Scene().Item(tile).Brush;
-    Scene().SetBrush(tile, QColor(0xFF, 0x00, 0xFF));
-    const QImage pawnsOnMagenta = Shot(); // what the pawns cover whole stays as it was
-    Scene().SetBrush(tile, brush);
+    const TShot pawns = Shot();
     ShowPawns(false);
-    const QImage bare = Shot();
+    const TShot bare = Shot();
     Scene().SetVisible(task, true);
-    const QImage text = Shot();
+    const TShot text = Shot();
     ShowPawns(true);
 
-    int covered = 0, rim = 0, ink = 0, shown = 0, wrong = 0;
+    std::vector<QPoint> letters;
+    ForEachPixel(all, area, [&](int x, int y) {
+      if (At(text, x, y) != At(bare, x, y))
+        letters.emplace_back(x, y);
+    });
+    // The rings reach 1.5 pixels of the layout, and never fewer device pixels, beyond the letters.
+    const int reach = int(std::ceil(1.5 * std::max(1.0, all.Scale()))) + 1;
+    const QColor pen = Scene().Item(task).Pen, ground = Scene().Item(tile).Brush;
+    int covered = 0, onPawn = 0, kept = 0, wrong = 0, faded = 0;
     ForEachPixel(all, area, [&](int x, int y) {
       const bool pawn = At(pawns, x, y) != At(bare, x, y);
-      const bool whole = pawn && At(pawns, x, y) == At(pawnsOnMagenta, x, y);
       const bool letter = At(text, x, y) != At(bare, x, y);
-      ink += letter;
-      if (whole) {
-        ++covered;
-        wrong += At(all, x, y) != At(pawns, x, y);
-      } else if (pawn) {
-        ++rim; // antialiased: the tile or a letter shows through
-      } else if (letter) {
-        ++shown;
-        wrong += At(all, x, y) != At(text, x, y);
-      } else {
-        wrong += At(all, x, y) != At(bare, x, y);
+      covered += pawn;
+      if (letter) { // the strokes, not the faint fringe of their edges
+        onPawn += pawn;
+        const bool stroke = ColourDistance(At(text, x, y), ground) * 4 >= ColourDistance(pen, ground);
+        faded += stroke && ColourDistance(At(all, x, y), At(text, x, y)) > 24;
+      } else if (!Near(letters, x, y, reach)) {
+        wrong += At(all, x, y) != At(pawn ? pawns : bare, x, y);
+        kept += pawn;
       }
     });
     const QString words = Scene().Item(task).Text;
-    const qreal ratio = all.devicePixelRatio();
-    qInfo("%s: %d of %d task pixels show, %d covered by the pawns whole, %d at their rims", qPrintable(words),
-          shown, ink, covered, rim);
+    const double ratio = all.Scale() * all.Scale();
+    qInfo("%s: %zu letter pixels, %d of them on a pawn; %d of %d pawn pixels beyond the rings",
+          qPrintable(words), letters.size(), onPawn, kept, covered);
+    if (onPawns)
+      *onPawns = onPawn;
+    QVERIFY2(faded == 0,
+             qPrintable(QStringLiteral("%1 of the %2 letter pixels of \"%3\" are not as on a bare tile")
+                            .arg(faded)
+                            .arg(letters.size())
+                            .arg(words)));
     QVERIFY2(wrong == 0,
-             qPrintable(QStringLiteral("%1 pixels of tile %2 are not as drawn alone").arg(wrong).arg(f)));
+             qPrintable(QStringLiteral("%1 pixels of tile %2 beyond the letters' rings are not as "
+                                       "drawn without the task")
+                            .arg(wrong)
+                            .arg(f)));
     const int triangle = PawnWidth * PawnHeight / 2;
-    QVERIFY2(covered > MaxPlayers * triangle * 3 / 4 * ratio * ratio, qPrintable(QString::number(covered)));
-    QVERIFY2(ink > 150 * ratio * ratio, qPrintable(words));
-    QVERIFY2(
-        shown >= ink * 3 / 4,
-        qPrintable(QStringLiteral("only %1 of %2 pixels of \"%3\" show").arg(shown).arg(ink).arg(words)));
+    QVERIFY2(covered > MaxPlayers * triangle * 3 / 4 * ratio, qPrintable(QString::number(covered)));
+    QVERIFY2(kept * 5 > covered * 3,
+             qPrintable(QStringLiteral("only %1 of %2 pawn pixels kept").arg(kept).arg(covered)));
+    QVERIFY2(int(letters.size()) > 150 * ratio, qPrintable(words));
+  }
+
+  // Each letter of a task whole where pawns stand on it: the pixels of its
+  // strokes, found by where it lies in the line, are as on a bare tile.
+  void CompareEachLetter(int f) {
+    const TItem task = Numbered("TaskText", f);
+    const QString words = Scene().Item(task).Text;
+    const QColor pen = Scene().Item(task).Pen;
+    const QFont font = Scene().FontOf(frDefault);
+    const QFontMetricsF metrics(font);
+    const QRect area = Scene().Area(task);
+    const qreal left = area.left() + (area.width() - metrics.horizontalAdvance(words)) / 2;
+    const TShot all = Shot();
+    Scene().SetVisible(task, false);
+    for (int p = 0; p < MaxPlayers; ++p)
+      Scene().SetVisible(Numbered("shPlayer", p), false);
+    const TShot bare = Shot();
+    Scene().SetVisible(task, true);
+    const TShot text = Shot();
+    for (int p = 0; p < MaxPlayers; ++p)
+      Scene().SetVisible(Numbered("shPlayer", p), true);
+    for (int i = 0; i < words.size(); ++i) {
+      if (words[i].isSpace())
+        continue;
+      const qreal from = left + metrics.horizontalAdvance(words.left(i));
+      const qreal to = left + metrics.horizontalAdvance(words.left(i + 1));
+      const QRect columns(QPoint(int(std::floor(from)), area.top()),
+                          QPoint(int(std::ceil(to)) - 1, area.bottom()));
+      int ink = 0, kept = 0;
+      ForEachPixel(all, columns, [&](int x, int y) {
+        if (ColourDistance(At(text, x, y), At(bare, x, y)) * 4 < ColourDistance(pen, At(bare, x, y)))
+          return; // not a stroke
+        ++ink;
+        kept += ColourDistance(At(all, x, y), At(text, x, y)) <= 24;
+      });
+      QVERIFY2(ink > 0 && kept == ink, qPrintable(QStringLiteral("\"%1\" of \"%2\": %3 of %4 pixels kept")
+                                                      .arg(words[i])
+                                                      .arg(words)
+                                                      .arg(kept)
+                                                      .arg(ink)));
+    }
   }
 
   // A highlighted step caption: its pen is the highlight, or the nearest
@@ -128,21 +187,29 @@ class TPiecesTest : public QObject, TScriptedWindow {
     for (auto channel : {&QColor::red, &QColor::green, &QColor::blue})
       QVERIFY(darker ? (caption.Pen.*channel)() <= (highlight.*channel)()
                      : (caption.Pen.*channel)() >= (highlight.*channel)());
-    const QImage shot = Shot();
+    // In its pen: the pixels its strokes cover are of the pen's colour; where
+    // the scale makes its strokes thinner than a device pixel, nearly.
+    const TShot shot = Shot();
     int solid = 0;
     double best = 1;
-    ForEachPixel(shot, caption.Rect, [&](int x, int y) {
-      solid += At(shot, x, y) == caption.Pen;
+    const int near = shot.Scale() < 1 ? ColourDistance(caption.Pen, window) / 4 : 0;
+    ForEachPixel(shot, Scene().Area(Index(QString::fromLatin1(StepLabelNames[step]))), [&](int x, int y) {
+      solid += ColourDistance(At(shot, x, y), caption.Pen) <= near;
       best = std::max(best, ContrastRatio(At(shot, x, y), window));
     });
-    QVERIFY2(solid > 20 * shot.devicePixelRatio(), "the caption is not drawn in its pen");
+    QVERIFY2(solid > 20 * shot.Scale(), "the caption is not drawn in its pen");
     QVERIFY(best >= CaptionMinContrast);
   }
 
   QPalette FDesktop; // the palette the test started with
 
 private slots:
-  void initTestCase() { FDesktop = QApplication::palette(); }
+  // The program's font, unhinted, as main installs it: the letters' rings
+  // follow the outlines its glyphs are drawn from.
+  void initTestCase() {
+    InstallAppFont();
+    FDesktop = QApplication::palette();
+  }
   void init() { QVERIFY(Open()); }
   void cleanup() {
     Close();
@@ -180,6 +247,21 @@ private slots:
   void pawnsWholeOnATask() { CompareWholePawns(3); }
   void pawnsWholeOnGoal() { CompareWholePawns(GoalField); }
 
+  // Four pawns on the board's first task that starts with "1", whose first
+  // letters the top pawns stand on: each letter whole, each pawn whole
+  // beyond the letters' rings.
+  void fourPawnsOnATaskThatStartsWithOne() {
+    int field = -1;
+    for (int f = StartField + 1; f < GoalField && field < 0; ++f)
+      if (Scene().Item(Numbered("TaskText", f)).Text.startsWith(QLatin1Char('1')))
+        field = f;
+    QVERIFY2(field >= 0, "the board has no task that starts with 1");
+    int onPawns = 0;
+    CompareWholePawns(field, &onPawns);
+    QVERIFY2(onPawns > 0, "no letter lies on a pawn");
+    CompareEachLetter(field);
+  }
+
   // Every colour of the picker, struck into a cell by player 1: the bar keeps
   // its colour; a light one gets an edge of a darker shade of it, so that the
   // bar stands out against the white cell by 3:1 or more.
@@ -212,19 +294,22 @@ private slots:
                      bar.Pen.green() <= colour.green() && bar.Pen.blue() <= colour.blue(),
                  name);
       // On screen, beside the digits: the cell, the edge, the colour within, the edge, the cell.
-      const QImage shot = Shot();
-      const int ratio = qRound(shot.devicePixelRatio());
-      const int x = (bar.Rect.left() + 2) * ratio, top = bar.Rect.top() * ratio;
+      // Its edge a line of the layout wide, and between the edges at least a device pixel of its colour.
+      const TShot shot = Shot();
+      const QRect place = shot.Device(Scene().Area(Numbered("MarkShape", 0)));
+      // Two pixels of the layout in from its left end, before the digits.
+      const int line = shot.Line(), x = place.left() + AtScale(2, shot.Scale()), top = place.top(),
+                bottom = place.bottom();
+      QVERIFY(place.height() > 2 * line);
       QCOMPARE(At(shot, x, top - 1), cell);
-      QCOMPARE(At(shot, x, top + MarkHeight * ratio), cell);
-      for (int y = top; y < top + MarkHeight * ratio; ++y) {
-        const bool edge = y < top + ratio || y >= top + (MarkHeight - 1) * ratio;
+      QCOMPARE(At(shot, x, bottom + 1), cell);
+      for (int y = top; y <= bottom; ++y) {
+        const bool edge = y < top + line || y > bottom - line;
         QCOMPARE(At(shot, x, y), edge ? bar.Pen : colour);
-        QCOMPARE(At(shot, bar.Rect.left() * ratio, y), bar.Pen); // its left end
+        QCOMPARE(At(shot, place.left(), y), bar.Pen); // its left end
       }
       QVERIFY(ContrastRatio(At(shot, x, top), At(shot, x, top - 1)) >= MarkMinContrast);
-      QVERIFY(ContrastRatio(At(shot, x, top + MarkHeight * ratio - 1),
-                            At(shot, x, top + MarkHeight * ratio)) >= MarkMinContrast);
+      QVERIFY(ContrastRatio(At(shot, x, bottom), At(shot, x, bottom + 1)) >= MarkMinContrast);
     }
   }
 

@@ -1,5 +1,6 @@
 // Shared helpers of the window tests: a scripted random source, windows that
-// record their message boxes, and a few ways to drive the real widgets.
+// record their message boxes at the layout scale the suite asks for, and a
+// few ways to drive the real widgets.
 #pragma once
 
 #include "fquib.h"
@@ -85,6 +86,21 @@ inline const TSceneItem& Drawn(QWidget& window, const QString& name) {
   return scene->Item(item);
 }
 
+// The layout scale the suite runs a test at (see tests/spill/CMakeLists.txt):
+// MONDAKURU_TEST_LAYOUT_SCALE, else 1. The tests set it, as the program sets
+// the scale it fits to the screen.
+inline double SuiteLayoutScale() {
+  bool number = false;
+  const double scale = qEnvironmentVariable("MONDAKURU_TEST_LAYOUT_SCALE").toDouble(&number);
+  return number && scale > 0 ? scale : 1;
+}
+
+// Where the named item is drawn on the scene, in the scene's pixels.
+inline QRect DrawnArea(QWidget& window, const QString& name) {
+  TScene* scene = SceneOf(window);
+  return scene->Area(scene->Find(name));
+}
+
 // Whether the named item is on the screen.
 inline bool Showing(QWidget& window, const QString& name) {
   return Drawn(window, name).Visible && SceneOf(window)->isVisible();
@@ -94,11 +110,13 @@ inline bool Showing(QWidget& window, const QString& name) {
 // item's middle or at an offset from its top left corner.
 inline void ClickItem(QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton,
                       QPoint at = QPoint(-1, -1)) {
-  const QRect r = Drawn(window, name).Rect;
+  Drawn(window, name);
+  const QRect r = DrawnArea(window, name);
   QTest::mouseClick(SceneOf(window), button, Qt::NoModifier, at.x() < 0 ? r.center() : r.topLeft() + at);
 }
 inline void PressItem(QWidget& window, const QString& name, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mousePress(SceneOf(window), button, Qt::NoModifier, Drawn(window, name).Rect.center());
+  Drawn(window, name);
+  QTest::mousePress(SceneOf(window), button, Qt::NoModifier, DrawnArea(window, name).center());
 }
 
 // Presses the dice button and lets the timer tick eleven times.
@@ -115,8 +133,9 @@ inline bool Present(QWidget& window) {
   return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
 }
 
-// A window over a scripted random source with its boxes recorded: what most
-// window tests start from, made anew for every test function.
+// A window over a scripted random source with its boxes recorded, at the
+// suite's layout scale: what most window tests start from, made anew for
+// every test function.
 struct TScriptedWindow {
   TScript Script;
   TBoxRecorder* Recorder = nullptr; // owned by Window
@@ -130,6 +149,7 @@ struct TScriptedWindow {
     // starts and stops as the rules say, but its ticks, which a slow run would
     // let in whenever a test lets events run, are held back.
     Window->findChild<QTimer*>(QStringLiteral("tiQuib"))->blockSignals(true);
+    Window->SetLayoutScale(SuiteLayoutScale());
     return Present(*Window);
   }
   // Closes the window; fails the test if the script did not fit the draws.
