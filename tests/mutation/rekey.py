@@ -34,11 +34,12 @@ any folder; MUTATE_PY is the path of mutate.py:
 
 import argparse
 import glob
-import importlib.util
+import importlib.machinery
 import os
 import re
 import subprocess
 import sys
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 POSITIONAL = re.compile(r"^(?P<file>[^:@]+):(?P<line>\d+):(?P<col>\d+):(?P<op>[A-Z]+):(?P<change>.*)$")
@@ -47,9 +48,10 @@ GUESS_LINES = 5  # how far from its old line a fault may be guessed
 
 
 def load_tool(path):
-    spec = importlib.util.spec_from_file_location("mutate", path)
-    tool = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(tool)
+    tool = types.ModuleType("mutate")
+    tool.__file__ = path
+    sys.modules["mutate"] = tool  # its dataclasses look their module up by name
+    importlib.machinery.SourceFileLoader("mutate", path).exec_module(tool)
     return tool
 
 
