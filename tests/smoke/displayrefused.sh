@@ -78,21 +78,30 @@ XAUTHORITY=$work/client.auth DISPLAY=:$number xdotool getmouselocation >/dev/nul
   fail "the X server on :$number does not answer a client with its cookie"
 check "an X server that asks for a cookie" ":$number" '^(Authorization required, .*)?$'
 
-# A socket that closes every connection, at the first free display number.
-closed=4093
-while [ -e "/tmp/.X11-unix/X$closed" ] || [ -e "/tmp/.X$closed-lock" ]; do
-  closed=$((closed + 1))
-done
+# A socket that closes every connection, at the first display number from
+# 4093 that is free: no socket file, no lock file, and its abstract name not
+# taken (runs of this test at the same time take the next one).
 python3 -c '
-import socket, sys
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.bind("\0/tmp/.X11-unix/X" + sys.argv[1])  # where the X library looks first
+import os, socket
+for n in range(4093, 4193):
+    if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+        continue
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        s.bind("\0/tmp/.X11-unix/X%d" % n)  # where the X library looks first
+    except OSError:
+        s.close()
+        continue
+    break
+else:
+    raise SystemExit("no free display number")
 s.listen(8)
-print("listening", flush=True)
+print(n, flush=True)
 while True:
     s.accept()[0].close()
-' "$closed" >"$work/closer" &
+' >"$work/closer" &
 closer_pid=$!
 wait_line "$work/closer" "$closer_pid" "the closing socket"
+closed=$(head -1 "$work/closer")
 check "a socket that closes at once" ":$closed" ""
 echo "PASS: a refusing X server and a closing socket: status 1, the program's line, the toolkit's reason after it"
