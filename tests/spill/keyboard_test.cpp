@@ -45,6 +45,28 @@ class TKeyboardTest : public QObject, TScriptedWindow {
     return parts.value(0).toInt() + parts.value(2).toInt();
   }
 
+  TShot Shot() {
+    const TShot shot = OnScreen(*Window, Window->LayoutScale());
+    if (shot.Image.isNull())
+      qFatal("the window's pixels are out of reach");
+    return shot;
+  }
+
+  // The first `count` runs of one colour from device pixel `from` in steps of `step`.
+  static std::vector<std::pair<QColor, int>> Runs(const TShot& shot, QPoint from, QPoint step, int count) {
+    std::vector<std::pair<QColor, int>> runs;
+    for (QPoint p = from; shot.Image.rect().contains(p); p += step) {
+      const QColor colour = shot.Pixel(p.x(), p.y());
+      if (!runs.empty() && runs.back().first == colour)
+        ++runs.back().second;
+      else if (int(runs.size()) == count)
+        break;
+      else
+        runs.emplace_back(colour, 1);
+    }
+    return runs;
+  }
+
 private slots:
   // The offscreen platform has no screen reader bridge: the window hears that
   // one became active, as from the bridge when a screen reader starts.
@@ -231,43 +253,49 @@ private slots:
     }
   }
 
-  // The focused item is drawn with a frame in the highlight colour, and only while the scene has the focus.
+  // The focused item is drawn with a frame in the highlight colour, and only
+  // while the scene has the focus, at the scale the window is drawn at: from
+  // each side inwards the dark line, the highlight, the light line (at 1: 1,
+  // 3 and 1 px).
   void focusIsDrawn() {
-    const TSceneItem& cell = Scene().Item(Cell(0));
-    const QPoint frame = cell.Rect.topLeft() + QPoint(2, cell.Rect.height() / 2);
+    const QRect r = Scene().Item(Cell(0)).Rect;
+    const QPoint frame = r.topLeft() + QPoint(2, r.height() / 2);
     const QColor highlight = Scene().palette().color(QPalette::Highlight);
-    QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
+    QVERIFY(Shot().At(frame) != highlight);
     Control("edName2")->setFocus();
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     QVERIFY(OnItem(Cell(0)));
-    QCOMPARE(Scene().grab().toImage().pixelColor(frame), highlight);
-    // From each side inwards: the dark line, 3 px of the highlight, the light line.
-    const QImage shot = Scene().grab().toImage();
-    const QRect r = cell.Rect;
+    const TShot shot = Shot();
+    QCOMPARE(shot.At(frame), highlight);
     const QColor dark = Scene().palette().color(QPalette::WindowText);
     const QColor light = Scene().palette().color(QPalette::HighlightedText);
+    const QRect device = shot.Place(r);
     struct TSide {
       QPoint Edge, Inwards;
     };
-    const TSide sides[] = {{{r.left(), r.center().y()}, {1, 0}},
-                           {{r.right(), r.center().y()}, {-1, 0}},
-                           {{r.center().x(), r.top()}, {0, 1}},
-                           {{r.center().x(), r.bottom()}, {0, -1}}};
+    const TSide sides[] = {{{device.left(), device.center().y()}, {1, 0}},
+                           {{device.right(), device.center().y()}, {-1, 0}},
+                           {{device.center().x(), device.top()}, {0, 1}},
+                           {{device.center().x(), device.bottom()}, {0, -1}}};
     for (const TSide& side : sides) {
-      const QColor expected[] = {dark, highlight, highlight, highlight, light};
-      for (int step = 0; step < int(std::size(expected)); ++step)
-        QCOMPARE(shot.pixelColor(side.Edge + step * side.Inwards), expected[step]);
+      const std::vector<std::pair<QColor, int>> runs = Runs(shot, side.Edge, side.Inwards, 3);
+      QCOMPARE(int(runs.size()), 3);
+      QCOMPARE(runs[0].first, dark);
+      QCOMPARE(runs[1].first, highlight);
+      QCOMPARE(runs[2].first, light);
+      if (shot.Integral()) {
+        QCOMPARE(runs[0].second, shot.Line());
+        QCOMPARE(runs[1].second, 3 * shot.Line());
+      }
     }
     // The mark leaves with the focus, on the screen too: the cell it left is
     // repainted, not only a fresh drawing of the scene.
     Key(Qt::Key_Right);
     QVERIFY(OnItem(Cell(1)));
-    const TShot screen = OnScreen(*Window, Window->LayoutScale());
-    QVERIFY(!screen.Image.isNull());
-    QVERIFY(screen.At(frame) != highlight);
+    QVERIFY(Shot().At(frame) != highlight);
     Key(Qt::Key_Tab);
-    QVERIFY(Scene().grab().toImage().pixelColor(frame) != highlight);
+    QVERIFY(Shot().At(frame) != highlight);
   }
 
   // The scene tells its observers (the screen reader's side) of the focused
