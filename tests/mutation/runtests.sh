@@ -8,8 +8,10 @@
 # test, the display going away and the screen fit on a screen with room, then
 # the fit on the two small screens; then the fits that need a server of their
 # own (a broken work area, two monitors, xrandr during the game, a tiny user
-# scale, a window manager that starts late). With MUTATE_A11Y_GAME=1 the
-# whole game by keys with Orca (about a minute) runs last.
+# scale, a window manager that starts late). With MUTATE_ALL_FITS=1 every
+# fit of tests/smoke instead (about three minutes: for the fit's code and its
+# survivors). With MUTATE_A11Y_GAME=1 the whole game by keys with Orca (about
+# a minute) runs last.
 set -euo pipefail
 cd build
 # With MUTATE_LOGS naming a folder, the log of a failing ctest run is kept there.
@@ -29,7 +31,11 @@ ctest --stop-on-failure -R '^(smoke_no_display|smoke_display_refused|a11y_turn)$
 on_xvfb "$base" '^(smoke_window|smoke_display_gone|smoke_fit_1600x900(_xft120)?)$' 1600x900
 on_xvfb $((base + 1)) '^smoke_fit_1366x768(_panel)?$' 1366x768
 on_xvfb $((base + 2)) '^smoke_fit_1280x800$' 1280x800
-ctest --stop-on-failure -R '^smoke_fit(_workarea_empty|_monitors|_xrandr_smaller|_factor_0\.1|start_latewm)$'
+if [ "${MUTATE_ALL_FITS:-0}" = 1 ]; then
+  ctest --stop-on-failure -R '^smoke_fit'
+else
+  ctest --stop-on-failure -R '^smoke_fit(_workarea_empty|_monitors|_xrandr_smaller|_factor_0\.1|start_latewm)$'
+fi
 if [ "${MUTATE_A11Y_GAME:-0}" = 1 ]; then
   ctest --stop-on-failure -R '^a11y_game$'
 fi
