@@ -4,6 +4,7 @@
 # step must say, in that order, and checks the keyboard focus as the bus
 # reports it.
 import re
+import statistics
 import subprocess
 import time
 
@@ -54,15 +55,21 @@ class Game:
         self.focus = Focus()
         self.mark = 0  # speech lines already matched
         self.origin = None  # the screen place of the first result cell
+        self.keys = 0  # keys pressed so far, a typed character one key
+        # Each turn as (number, player, outcome, keys): from its Start or
+        # Weider to the answer, or to the roll where none is asked.
+        self.turn_keys = []
 
     def key(self, *keys):
         for name in keys:
             self.settle()
             subprocess.run(["xdotool", "key", name], env=self.session.env, check=True)
+            self.keys += 1
 
     def type(self, text):
         self.settle()
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.session.env, check=True)
+        self.keys += len(text)
 
     def settle(self):
         """Waits until Orca has stopped speaking for a moment: a key that comes
@@ -237,6 +244,7 @@ def turns(game):
     positions, struck = [0, 0], [set(), set()]
     player, round_, turn, cursor = 0, 1, 0, 0
     game.step("Start")
+    begun = game.keys
     game.key("space")
     game.said(r"^notification Ronn 1: ANNA\.$")
     game.focused("push button", "Wierfelen")
@@ -255,6 +263,7 @@ def turns(game):
                 raise Failure("the winner is %s, not %s" % (found.group(1), name))
             game.said(r"^OK push button\.$")
             game.focused("push button", "OK")
+            game.turn_keys.append((turn, name, outcome, game.keys - begun))
             return name
         dice = int(found.group(1))
         if outcome == "blocked":
@@ -284,13 +293,28 @@ def turns(game):
             else:
                 game.said(r"^notification Richteg Äntwert\. %s$" % strike)
             game.focused("push button", "Weider", events)
+        game.turn_keys.append((turn, name, outcome, game.keys - begun))
         player = (player + 1) % 2
         round_ += player == 0
         game.step("Weider: %s" % NAMES[player])
         events = len(game.focus.events)
+        begun = game.keys
         game.key("space")
         game.said(r"^notification Ronn %d: %s\.$" % (round_, NAMES[player].upper()))
         game.focused("push button", "Wierfelen", events)
+
+
+def print_turn_keys(turn_keys):
+    """The keys of each turn, and their median, fewest and most: over all
+    turns, and over the turns that asked for an answer."""
+    print("Keys per turn (from Start or Weider to the answer):")
+    for turn, name, outcome, keys in turn_keys:
+        print("    turn %2d  %-6s %-8s %2d keys" % (turn, name, outcome, keys))
+    for title, counts in (("all turns", [k for _t, _n, _o, k in turn_keys]),
+                          ("answered turns", [k for _t, _n, o, k in turn_keys if o == "moved"])):
+        if counts:
+            print("    %s (%d): median %g, min %d, max %d" % (title, len(counts), statistics.median(counts),
+                                                            min(counts), max(counts)))
 
 
 def play(session, program, folder):
@@ -319,6 +343,7 @@ def play(session, program, folder):
     game.key("Return")
     game.said(r"^Start push button\.$")
     game.focused("push button", "Start", events)
+    print_turn_keys(game.turn_keys)
     print("Winner: %s. What Orca said, from the start to the new game:" % winner)
     for line in spoken(speech):
         print("   ", line)
