@@ -13,8 +13,8 @@ import pyatspi
 from session import Failure, wait_for
 from turnplay import pump, spoken, start_orca
 
-SEED = 98  # two players, a blocked roll near the goal, 14 turns
-NAMES = ("Anna", "Ben")
+SEED = 98  # with two players: a blocked roll near the goal, 14 turns
+NAMES = ("Anna", "Ben", "Cara", "Dan")  # the players' names, as many as take part
 WRONG_TURN = 2  # Ben's first turn is answered wrong
 BACK = 3  # "3 Felder zréckréckelen"
 GOAL = 29
@@ -172,26 +172,21 @@ class Game:
         print("--", title)
 
 
-def settings(game):
-    """Both names, one colour, then the player count and the rules through
-    the menu (the first key the program gets after its start must not be
-    Alt: Qt's menu bar misses it then)."""
-    menu = [("2 Spiller", ["Right", "Down", "Right", "Down"], [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$",
-                                                              r"^1 Spiller\.$", r"^2 Spiller checked\.$"]),
+def settings(game, names):
+    """The first two names, one colour, then the player count and the rules
+    through the menu (the first key the program gets after its start must
+    not be Alt: Qt's menu bar misses it then), then the other names."""
+    counts = [r"^1 Spiller\.$", r"^2 Spiller checked\.$"] + [r"^%d Spiller\.$" % n for n in range(3, len(names) + 1)]
+    menu = [("%d Spiller" % len(names), ["Right", "Down", "Right"] + ["Down"] * (len(names) - 1),
+             [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$"] + counts),
             ("3 Felder zréckréckelen", ["Right", "Down", "Down", "Right", "Down"],
              [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
               r"^2 Felder zréckréckelen checked\.$", r"^3 Felder zréckréckelen\.$"]),
             ("Genau Wierfelpunkten", ["Right", "Down", "Down", "Down", "Right", "Down"],
              [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
               r"^Am Zil ukommen popup menu\.$", r"^D'Zil passéieren däerfen checked\.$", r"^Genau Wierfelpunkten\.$"])]
-    for slot, name in enumerate(NAMES):
-        game.step("name %d: %s" % (slot + 1, name))
-        game.key("Tab")
-        game.said(r"^Numm vum Spiller %d text\.$" % (slot + 1))
-        game.focused("text", "Numm vum Spiller %d" % (slot + 1))
-        game.type(name)
-        game.key("Return")
-        game.said(r"^%s$" % name)  # the whole name
+    for slot, name in enumerate(names[:2]):
+        type_name(game, slot, name)
     game.step("colour of Anna")
     game.key("Tab")
     game.said(r"^Faarf: Anna push button\.$", r"^Rout\.$")
@@ -224,6 +219,30 @@ def settings(game):
         game.key("Return")
         game.said(r"^Start push button\.$")  # back where it was
         game.focused("push button", "Start", events)
+    if len(names) > 2:
+        game.step("the other names, then back to Start")
+        game.key("Tab", "Tab")
+        for slot in range(2, len(names)):
+            type_name(game, slot, names[slot])
+        game.key("Tab")
+        game.said(r"^Faarf: Anna push button\.$")
+        game.key("Tab")
+        game.said(r"^11 push button\.$")
+        events = len(game.focus.events)
+        game.key("Tab")
+        game.said(r"^Start push button\.$")
+        game.focused("push button", "Start", events)
+
+
+def type_name(game, slot, name):
+    """Tab to the name box of the slot, the name typed and ended with Return."""
+    game.step("name %d: %s" % (slot + 1, name))
+    game.key("Tab")
+    game.said(r"^Numm vum Spiller %d text\.$" % (slot + 1))
+    game.focused("text", "Numm vum Spiller %d" % (slot + 1))
+    game.type(name)
+    game.key("Return")
+    game.said(r"^%s$" % name)  # the whole name
 
 def answer(game, target, cursor):
     """Moves from cell CURSOR to cell TARGET by row and column, and strikes it."""
@@ -240,8 +259,8 @@ def answer(game, target, cursor):
     return events
 
 
-def turns(game):
-    positions, struck = [0, 0], [set(), set()]
+def turns(game, names):
+    positions, struck = [0] * len(names), [set() for _ in names]
     player, round_, turn, cursor = 0, 1, 0, 0
     game.step("Start")
     begun = game.keys
@@ -250,7 +269,7 @@ def turns(game):
     game.focused("push button", "Wierfelen")
     while True:
         turn += 1
-        name = NAMES[player]
+        name = names[player]
         game.step("turn %d: %s rolls" % (turn, name))
         events = len(game.focus.events)
         game.key("space")
@@ -294,13 +313,13 @@ def turns(game):
                 game.said(r"^notification Richteg Äntwert\. %s$" % strike)
             game.focused("push button", "Weider", events)
         game.turn_keys.append((turn, name, outcome, game.keys - begun))
-        player = (player + 1) % 2
+        player = (player + 1) % len(names)
         round_ += player == 0
-        game.step("Weider: %s" % NAMES[player])
+        game.step("Weider: %s" % names[player])
         events = len(game.focus.events)
         begun = game.keys
         game.key("space")
-        game.said(r"^notification Ronn %d: %s\.$" % (round_, NAMES[player].upper()))
+        game.said(r"^notification Ronn %d: %s\.$" % (round_, names[player].upper()))
         game.focused("push button", "Wierfelen", events)
 
 
@@ -317,7 +336,7 @@ def print_turn_keys(turn_keys):
                                                             min(counts), max(counts)))
 
 
-def play(session, program, folder):
+def play(session, program, folder, players=2):
     speech = start_orca(session)
     wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -332,8 +351,9 @@ def play(session, program, folder):
     wait_for("the window to be active", lambda: subprocess.run(
         ["xdotool", "getactivewindow"], env=session.env, capture_output=True, text=True).stdout.strip() == window)
     time.sleep(0.5)
-    settings(game)
-    winner = turns(game)
+    names = NAMES[:players]
+    settings(game, names)
+    winner = turns(game, names)
     game.step("the winner's box closed, a new game")
     game.key("Return")
     game.open_menu_bar()
