@@ -1,8 +1,8 @@
 # The part of the whole-game test that speaks AT-SPI and keys: imported once
 # the private D-Bus session and the AT-SPI bus run. Every step presses keys
-# (xdotool, on the focused window), then waits until Orca has said what the
-# step must say, in that order, and checks the keyboard focus as the bus
-# reports it.
+# (xdotool, on the focused window; a sum is typed as its digits), then waits
+# until Orca has said what the step must say, in that order, and checks the
+# keyboard focus as the bus reports it.
 import re
 import statistics
 import subprocess
@@ -15,13 +15,26 @@ from turnplay import pump, spoken, start_orca
 
 SEED = 98  # with two players: a blocked roll near the goal, 14 turns
 NAMES = ("Anna", "Ben", "Cara", "Dan")  # the players' names, as many as take part
-WRONG_TURN = 2  # Ben's first turn is answered wrong
+WRONG_PLAYER = 1  # Ben answers wrong once: in his first turn where he struck a value not the task's sum
+NO_CELL = "9"  # typed first in the wrong turn: no cell holds it
 BACK = 3  # "3 Felder zréckréckelen"
 GOAL = 29
 # The result grid, 7 cells a row.
 VALUES = (11, 11, 16, 16, 22, 22, 28, 12, 12, 17, 17, 23, 23, 28, 13, 13, 18, 18, 24, 24, 29,
           14, 14, 19, 19, 25, 25, 29, 15, 15, 20, 20, 26, 26, 30, 15, 15, 21, 21, 27, 27, 30)
 PITCH = 40  # between the cells' left and top edges
+# A cell of a value the grid holds more than once says which of them it is.
+PLACES = ("éischt", "zweet", "drëtt", "véiert")
+COUNTS = {2: "vun zwee", 3: "vun dräi", 4: "vu véier"}
+
+
+def cell_name(cell):
+    """The spoken name of result cell CELL: "17, dat zweet vun zwee"."""
+    value = VALUES[cell]
+    count = VALUES.count(value)
+    if count < 2:
+        return str(value)
+    return "%d, dat %s %s" % (value, PLACES[VALUES[:cell].count(value)], COUNTS[count])
 
 
 def field_words(field):
@@ -59,6 +72,7 @@ class Game:
         # Each turn as (number, player, outcome, keys): from its Start or
         # Weider to the answer, or to the roll where none is asked.
         self.turn_keys = []
+        self.cells_heard = set()  # the names of the cells a typed number reached
 
     def key(self, *keys):
         for name in keys:
@@ -134,7 +148,7 @@ class Game:
 
     def cell_focused(self, cell, events):
         """Checks that the keyboard is on result cell CELL."""
-        place = self.place(self.focused("push button", str(VALUES[cell]), events)[2])
+        place = self.place(self.focused("push button", cell_name(cell), events)[2])
         at = (place[1] - self.origin[1]) // PITCH * 7 + (place[0] - self.origin[0]) // PITCH
         if at != cell:
             raise Failure("the focus is on cell %d, not %d" % (at, cell))
@@ -203,8 +217,8 @@ def settings(game, names):
     game.focused("push button", "Faarf: Anna", events)
     game.step("Tab order: the swatches, the result cells, Start")
     game.key("Tab")
-    game.said(r"^11 push button\.$", r"^fräi\.$")
-    game.origin = game.place(game.focused("push button", "11")[2])
+    game.said(r"^%s push button\.$" % cell_name(0), r"^fräi\.$")
+    game.origin = game.place(game.focused("push button", cell_name(0))[2])
     game.key("Tab")
     game.said(r"^Start push button\.$")
     game.focused("push button", "Start")
@@ -227,7 +241,7 @@ def settings(game, names):
         game.key("Tab")
         game.said(r"^Faarf: Anna push button\.$")
         game.key("Tab")
-        game.said(r"^11 push button\.$")
+        game.said(r"^%s push button\.$" % cell_name(0))
         events = len(game.focus.events)
         game.key("Tab")
         game.said(r"^Start push button\.$")
@@ -244,23 +258,48 @@ def type_name(game, slot, name):
     game.key("Return")
     game.said(r"^%s$" % name)  # the whole name
 
-def answer(game, target, cursor):
-    """Moves from cell CURSOR to cell TARGET by row and column, and strikes it."""
-    row, column = target // 7 - cursor // 7, target % 7 - cursor % 7
-    moves = ["Down" if row > 0 else "Up"] * abs(row) + ["Right" if column > 0 else "Left"] * abs(column)
-    for key in moves:
-        events = len(game.focus.events)
-        game.key(key)
-        cursor += {"Down": 7, "Up": -7, "Right": 1, "Left": -1}[key]
-        game.cell_focused(cursor, events)
-    game.said(r"^%d push button\.$" % VALUES[target], r"^fräi") if moves else None
+def reach(game, target, cursor):
+    """Types the value of cell TARGET, the player's first free cell of it:
+    the keyboard moves there and Orca says the cell, or says it again where
+    the keyboard was on it already."""
     events = len(game.focus.events)
-    game.key("space")
+    game.type(str(VALUES[target]))
+    name = re.escape(cell_name(target))
+    if target == cursor:
+        game.said(r"^notification %s\. fräi" % name)
+    else:
+        game.said(r"^%s push button\.$" % name, r"^fräi")
+        game.cell_focused(target, events)
+    game.cells_heard.add(cell_name(target))
+
+
+def answer(game, target, cursor, wrong):
+    """Types the value of cell TARGET and strikes it with Return; a wrong
+    answer first types a number no cell holds."""
+    if wrong:
+        game.type(NO_CELL)
+        game.said(r"^notification Kee Feld mat %s\.$" % NO_CELL)
+    reach(game, target, cursor)
+    events = len(game.focus.events)
+    game.key("Return")
     return events
+
+
+def first_free(struck, value):
+    """The first cell of the value the player has not struck, or None."""
+    return next((c for c in range(len(VALUES)) if VALUES[c] == value and c not in struck), None)
+
+
+def wrong_target(struck, total):
+    """A cell for a wrong answer: of a value the player struck a cell of
+    before, the next free one, which says which of them it is."""
+    values = sorted({VALUES[c] for c in struck} - {total})
+    return next(c for c in (first_free(struck, v) for v in values) if c is not None)
 
 
 def turns(game, names):
     positions, struck = [0] * len(names), [set() for _ in names]
+    wrong_done = False
     player, round_, turn, cursor = 0, 1, 0, 0
     game.step("Start")
     begun = game.keys
@@ -295,12 +334,14 @@ def turns(game, names):
                 raise Failure("the pawn is said on %s, not %s" % (found.group(2), field_words(positions[player])))
             game.cell_focused(cursor, events)
             total = int(found.group(3)) + int(found.group(4))
-            wrong = turn == WRONG_TURN
-            free = [c for c in range(len(VALUES)) if c not in struck[player] and (VALUES[c] == total) != wrong]
-            if not free:
+            wrong = (not wrong_done and player == WRONG_PLAYER
+                     and any(VALUES[c] != total and first_free(struck[player], VALUES[c]) is not None
+                             for c in struck[player]))
+            wrong_done |= wrong
+            target = wrong_target(struck[player], total) if wrong else first_free(struck[player], total)
+            if target is None:
                 raise Failure("no free cell for %d" % total)
-            target = min(free, key=lambda c: abs(c // 7 - cursor // 7) + abs(c % 7 - cursor % 7))
-            events = answer(game, target, cursor)
+            events = answer(game, target, cursor, wrong)
             cursor = target
             struck[player].add(target)
             left = sum(1 for c in range(len(VALUES)) if VALUES[c] == VALUES[target] and c not in struck[player])
@@ -354,6 +395,10 @@ def play(session, program, folder, players=2):
     names = NAMES[:players]
     settings(game, names)
     winner = turns(game, names)
+    told_apart = sorted(name for name in game.cells_heard if "dat éischt" not in name and "," in name)
+    if not told_apart:
+        raise Failure("no typed number reached a cell of its value past the first: %s" % sorted(game.cells_heard))
+    print("Cells past the first of their value reached by typing:", told_apart)
     game.step("the winner's box closed, a new game")
     game.key("Return")
     game.open_menu_bar()
