@@ -1,7 +1,8 @@
 // Keyboard play while an assistive technology is active: the swatches and
 // the result cells are keyboard stops after the dice button, a swatch opens
 // the picker's list, a sum typed on the grid goes to its cell, and the focus
-// follows the game to the control that leads on. Without an assistive technology none of this acts.
+// follows the game to the control that leads on. Without an assistive
+// technology none of this acts.
 #pragma once
 
 #include "scene/scene.h"
