@@ -46,7 +46,7 @@ class TTypingTest : public QObject, TScriptedWindow {
   TItem Cell(int c) { return Scene().Find(QStringLiteral("stSum%1").arg(c + 1)); }
   TItem Swatch(int slot) { return Scene().Find(QStringLiteral("shColor%1").arg(slot + 1)); }
   QWidget* Control(const char* name) { return Find<QWidget>(*Window, QString::fromLatin1(name)); }
-  TTypedSum& Typed() { return *Window->findChild<TTypedSum*>(); }
+  TTypedSum& Sum() { return *Window->findChild<TTypedSum*>(); }
   bool OnItem(TItem item) { return Scene().hasFocus() && Scene().Focused() == item; }
   void Key(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -59,7 +59,7 @@ class TTypingTest : public QObject, TScriptedWindow {
   }
   // The pause after the last digit ends.
   void Pause() {
-    Typed().PauseEnded();
+    Sum().PauseEnded();
     QCoreApplication::processEvents();
   }
   // The keyboard onto the grid's first cell, Tab from the last name box.
@@ -121,7 +121,7 @@ private slots:
       Scene().SetFocused(Cell(41));
       Type(c.Digits);
       QVERIFY2(OnItem(Cell(c.Cell)), c.Digits);
-      QVERIFY(Typed().Typed().isEmpty());
+      QVERIFY(Sum().Typed().isEmpty());
     }
     QCOMPARE(Spoken->Said, QStringList{}); // the move of the focus speaks the cell
   }
@@ -160,7 +160,7 @@ private slots:
     QVERIFY(pause->isSingleShot());
     Type("1");
     QVERIFY(OnItem(Cell(0)) && pause->isActive());
-    QCOMPARE(Typed().Typed(), QStringLiteral("1"));
+    QCOMPARE(Sum().Typed(), QStringLiteral("1"));
     Type("7");
     QVERIFY(OnItem(Cell(9)) && !pause->isActive());
     Type("2");
@@ -199,7 +199,7 @@ private slots:
       }
       QCOMPARE(Spoken->Said, QStringList{QString::fromUtf8(c.Said)});
       QVERIFY(OnItem(Cell(20)));
-      QVERIFY(Typed().Typed().isEmpty());
+      QVERIFY(Sum().Typed().isEmpty());
     }
   }
 
@@ -230,7 +230,7 @@ private slots:
     Type("17");
     QCOMPARE(QApplication::focusWidget(), Control("btDice"));
     QCOMPARE(Window->Game().Phase(), tpAwaitRoll);
-    QVERIFY(Typed().Typed().isEmpty());
+    QVERIFY(Sum().Typed().isEmpty());
     QCOMPARE(Spoken->Said, started);
     Control("edName2")->setFocus();
     Key(Qt::Key_Tab);
@@ -240,7 +240,7 @@ private slots:
       QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), repeated);
       QApplication::sendEvent(&Scene(), &press);
     }
-    QCOMPARE(Typed().Typed(), QStringLiteral("1"));
+    QCOMPARE(Sum().Typed(), QStringLiteral("1"));
     QVERIFY(OnItem(Cell(41)));
   }
 
