@@ -130,7 +130,7 @@ void TfQuib::BuildLayout(QWidget* client) {
 void TfQuib::FormCreate(std::function<int(int)> random) {
   FGame = random ? std::make_unique<TGame>(*this, std::move(random)) : std::make_unique<TGame>(*this);
   FNarrator = std::make_unique<TNarrator>(*FGame, *FGrid, *FScene, *FAnnouncer);
-  FKeyboard = std::make_unique<TKeyboardGuide>(*FGame, *FScene, *FTurn, *FPlayers, *FAnnouncer,
+  FKeyboard = std::make_unique<TKeyboardGuide>(*FGame, *FScene, *FTurn, *FPlayers, *FGrid, *FAnnouncer,
                                                [this](int index) { cobColorsChange(index); });
   for (int p = 0; p < MaxPlayers; ++p)
     NamePlayer(p);

@@ -3,6 +3,7 @@
 #include "tables/windowtexts.h"
 #include "widgets/colorbox.h"
 
+#include <algorithm>
 #include <array>
 
 // The names are checked here, where they meet the picker's colours.
@@ -12,6 +13,20 @@ static_assert(WindowText::PickerColorNames.size() == TColorBox::Colors.size() &&
               "colour of the picker");
 
 namespace {
+
+// The most cells that hold one value.
+constexpr std::size_t MostCellsOfOneValue() {
+  std::size_t most = 0;
+  for (int value : SumCellValues)
+    most = std::max(most, std::size_t(std::count(SumCellValues.begin(), SumCellValues.end(), value)));
+  return most;
+}
+
+static_assert(
+    TypedText::CellPlaces.size() >= MostCellsOfOneValue() &&
+        TypedText::CellCounts.size() + 1 >= MostCellsOfOneValue(),
+    "CellPlaces and CellCounts (spill/access/accessible.h) need a word for each cell of the value the "
+    "result grid holds most often");
 
 template <std::size_t N> QStringList ListOf(const std::array<const char*, N>& texts) {
   QStringList list;
@@ -106,4 +121,23 @@ QString StrikeSpoken(int value, int free) {
 
 QString MovedBackSpoken(int field) {
   return QString::fromUtf8(WindowText::MovedBack).arg(FieldTitle(field));
+}
+
+QString CellName(int cell) {
+  const int value = SumCellValues.at(cell);
+  const auto count = std::size_t(std::count(SumCellValues.begin(), SumCellValues.end(), value));
+  if (count < 2)
+    return QString::number(value);
+  const auto place = std::size_t(std::count(SumCellValues.begin(), SumCellValues.begin() + cell, value));
+  return QString::fromUtf8(TypedText::CellOfMany)
+      .arg(QString::number(value), QString::fromUtf8(TypedText::CellPlaces.at(place)),
+           QString::fromUtf8(TypedText::CellCounts.at(count - 2)));
+}
+
+QString NoCellSpoken(const QString& number) {
+  return QString::fromUtf8(TypedText::NoCell).arg(number);
+}
+
+QString CellAgainSpoken(const QString& name, const QString& state) {
+  return QString::fromUtf8(TypedText::CellAgain).arg(name, state);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // Place of a field in words: "START", "ZIEL" or "Feld 5" (field 0..29).
 QString FieldTitle(int field);
 // A tile: "START", "ZIEL", or the number with its task, "Feld 5: 12 + 9".
@@ -46,3 +48,27 @@ QString MoveSpoken(const QString& move, int dice);
 QString StrikeSpoken(int value, int free);
 // Where a wrong answer sent the pawn: "Elo op Feld 6."
 QString MovedBackSpoken(int field);
+
+// The texts of typing a sum on the result grid and of the cells that hold
+// one value, in words.
+namespace TypedText {
+// A cell of a value the grid holds more than once: "17, dat éischt vun zwee".
+inline constexpr const char* CellOfMany = "%1, %2 %3";
+// The cell's place among the cells of its value, in the grid's order.
+inline constexpr auto CellPlaces =
+    std::to_array<const char*>({"dat éischt", "dat zweet", "dat drëtt", "dat véiert"});
+// How many cells hold the value, from two on ("vu" before "véier", by the n-rule).
+inline constexpr auto CellCounts = std::to_array<const char*>({"vun zwee", "vun dräi", "vu véier"});
+// The typed number no cell holds: "Kee Feld mat 9."
+inline constexpr const char* NoCell = "Kee Feld mat %1.";
+// The typed number's cell already had the focus: its name and state again.
+inline constexpr const char* CellAgain = "%1. %2.";
+} // namespace TypedText
+
+// A result cell's spoken name: its value, and where the grid holds the value
+// more than once, which of its cells it is ("17, dat zweet vun zwee").
+QString CellName(int cell);
+// A typed number no cell holds: "Kee Feld mat 9."
+QString NoCellSpoken(const QString& number);
+// A cell said again, with its name and state: "17, dat éischt vun zwee. fräi."
+QString CellAgainSpoken(const QString& name, const QString& state);

@@ -7,16 +7,19 @@
 #include "panels/playerpanel.h"
 #include "panels/turnpanel.h"
 #include "scene/scenekeys.h"
+#include "typedsum.h"
 #include "widgets/colorbox.h"
 
 #include <QPushButton>
 
 TKeyboardGuide::TKeyboardGuide(const TGame& game, TScene& scene, const TTurnPanel& turn,
-                               const TPlayerPanel& players, TAnnouncer& announcer,
+                               const TPlayerPanel& players, const TResultGrid& grid, TAnnouncer& announcer,
                                std::function<void(int)> choose)
     : FGame(game), FTurn(turn), FPlayers(players), FAnnouncer(announcer), FChoose(std::move(choose)),
       FKeys(new TSceneKeys(scene)) {
   connect(FKeys, &TSceneKeys::keyPressed, this, &TKeyboardGuide::SceneKeyPressed);
+  auto* typed = new TTypedSum(game, grid, scene, *FKeys, announcer);
+  connect(FKeys, &TSceneKeys::digitTyped, typed, &TTypedSum::Digit);
 }
 
 bool TKeyboardGuide::KeyboardPlay() const {

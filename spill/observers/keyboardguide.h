@@ -1,7 +1,8 @@
 // Keyboard play while an assistive technology is active: the swatches and
 // the result cells are keyboard stops after the dice button, a swatch opens
-// the picker's list, and the focus follows the game to the control that
-// leads on. Without an assistive technology none of this acts.
+// the picker's list, a sum typed on the grid goes to its cell, and the focus
+// follows the game to the control that leads on. Without an assistive
+// technology none of this acts.
 #pragma once
 
 #include "scene/scene.h"
@@ -15,6 +16,7 @@ class QWidget;
 class TAnnouncer;
 class TGame;
 class TPlayerPanel;
+class TResultGrid;
 class TSceneKeys;
 class TTurnPanel;
 
@@ -22,7 +24,7 @@ class TKeyboardGuide : public QObject {
 public:
   // `choose` chooses the colour of the picker's entry, as the picker's own choice does.
   TKeyboardGuide(const TGame& game, TScene& scene, const TTurnPanel& turn, const TPlayerPanel& players,
-                 TAnnouncer& announcer, std::function<void(int)> choose);
+                 const TResultGrid& grid, TAnnouncer& announcer, std::function<void(int)> choose);
 
   bool KeyboardPlay() const;
   // After an event: where the keyboard goes when it changed the phase.

@@ -28,6 +28,7 @@ void TResultGrid::Build() {
     cell.Rect = QRectOf(CellRect(c));
     cell.Pen = FScene.palette().color(QPalette::WindowText);
     cell.Text = QString::number(SumCellValues[c]);
+    cell.AccessibleName = CellName(c); // which of the cells of its value it is
     cell.Font = frCell;
     cell.Centred = true;
     cell.Access = iaButton;

@@ -139,8 +139,18 @@ bool TSceneKeys::Key(QKeyEvent* event) {
     }
     return true;
   default:
-    return false;
+    return Digit(event);
   }
+}
+
+// A digit held down is typed once.
+bool TSceneKeys::Digit(const QKeyEvent* event) {
+  const int key = event->key();
+  if (key < Qt::Key_0 || key > Qt::Key_9 || !IsStop(FScene.Focused()))
+    return false;
+  if (!event->isAutoRepeat())
+    emit digitTyped(FScene.Focused(), key - Qt::Key_0);
+  return true;
 }
 
 // Tab enters at the first group, Shift+Tab at the last; any other way keeps the item.

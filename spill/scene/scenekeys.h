@@ -1,8 +1,9 @@
 // The scene's items a user can press, reached with the keyboard while an
 // assistive technology is active: Tab goes from group to group (the items
 // of one reaction, such as the swatches or the result cells), the arrow keys
-// move within a group by row and column, Space or Enter presses the item.
-// Without an assistive technology the scene takes no focus.
+// move within a group by row and column, Space or Enter presses the item, a
+// digit goes to the observers (the result grid takes a typed sum). Without an
+// assistive technology the scene takes no focus.
 #pragma once
 
 #include "scene.h"
@@ -33,6 +34,8 @@ public:
 signals:
   // The item was pressed with Space or Enter; its reaction has run.
   void keyPressed(TItem item);
+  // A digit 0..9 was typed while the keyboard was on the item.
+  void digitTyped(TItem item, int digit);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +47,7 @@ private:
   bool NextGroup(bool forward);
   void Arrow(int dx, int dy);
   bool Key(class QKeyEvent* event);
+  bool Digit(const class QKeyEvent* event);
   void Entered(Qt::FocusReason reason);
 
   TScene& FScene;

@@ -3,9 +3,9 @@
 # the settings through the menu, both names typed, a colour chosen in the
 # picker, then every turn to the winner's box and a new game. At every step
 # the test checks what Orca said and where the keyboard focus is.
-#   /usr/bin/python3 game.py SEEDED_PROGRAM FOLDER
+#   /usr/bin/python3 game.py SEEDED_PROGRAM FOLDER [PLAYERS]
 # SEEDED_PROGRAM is the window over the tests' seeded random source; FOLDER
-# holds dices/.
+# holds dices/; PLAYERS is 2 (the default), 3 or 4.
 import os
 import sys
 
@@ -14,10 +14,11 @@ import session
 
 def main():
     program, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    players = int(sys.argv[3]) if len(sys.argv) > 3 else 2
 
     def play(running):
         import gameplay  # pyatspi connects to the session it finds at import
-        return gameplay.play(running, program, folder)
+        return gameplay.play(running, program, folder, players)
 
     tools = ("Xvfb", "dbus-daemon", "dbus-send", "xdotool", "xprop")
     return session.run("mondakuru-a11y-game-", tools, play, window_manager=True)

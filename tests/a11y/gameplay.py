@@ -1,9 +1,10 @@
 # The part of the whole-game test that speaks AT-SPI and keys: imported once
 # the private D-Bus session and the AT-SPI bus run. Every step presses keys
-# (xdotool, on the focused window), then waits until Orca has said what the
-# step must say, in that order, and checks the keyboard focus as the bus
-# reports it.
+# (xdotool, on the focused window; a sum is typed as its digits), then waits
+# until Orca has said what the step must say, in that order, and checks the
+# keyboard focus as the bus reports it.
 import re
+import statistics
 import subprocess
 import time
 
@@ -12,15 +13,28 @@ import pyatspi
 from session import Failure, wait_for
 from turnplay import pump, spoken, start_orca
 
-SEED = 98  # two players, a blocked roll near the goal, 14 turns
-NAMES = ("Anna", "Ben")
-WRONG_TURN = 2  # Ben's first turn is answered wrong
+SEED = 98  # with two players: a blocked roll near the goal, 14 turns
+NAMES = ("Anna", "Ben", "Cara", "Dan")  # the players' names, as many as take part
+WRONG_PLAYER = 1  # Ben answers wrong once: in his first turn where he struck a value not the task's sum
+NO_CELL = "9"  # typed first in the wrong turn: no cell holds it
 BACK = 3  # "3 Felder zréckréckelen"
 GOAL = 29
 # The result grid, 7 cells a row.
 VALUES = (11, 11, 16, 16, 22, 22, 28, 12, 12, 17, 17, 23, 23, 28, 13, 13, 18, 18, 24, 24, 29,
           14, 14, 19, 19, 25, 25, 29, 15, 15, 20, 20, 26, 26, 30, 15, 15, 21, 21, 27, 27, 30)
 PITCH = 40  # between the cells' left and top edges
+# A cell of a value the grid holds more than once says which of them it is.
+PLACES = ("éischt", "zweet", "drëtt", "véiert")
+COUNTS = {2: "vun zwee", 3: "vun dräi", 4: "vu véier"}
+
+
+def cell_name(cell):
+    """The spoken name of result cell CELL: "17, dat zweet vun zwee"."""
+    value = VALUES[cell]
+    count = VALUES.count(value)
+    if count < 2:
+        return str(value)
+    return "%d, dat %s %s" % (value, PLACES[VALUES[:cell].count(value)], COUNTS[count])
 
 
 def field_words(field):
@@ -54,15 +68,22 @@ class Game:
         self.focus = Focus()
         self.mark = 0  # speech lines already matched
         self.origin = None  # the screen place of the first result cell
+        self.keys = 0  # keys pressed so far, a typed character one key
+        # Each turn as (number, player, outcome, keys): from its Start or
+        # Weider to the answer, or to the roll where none is asked.
+        self.turn_keys = []
+        self.cells_heard = set()  # the names of the cells a typed number reached
 
     def key(self, *keys):
         for name in keys:
             self.settle()
             subprocess.run(["xdotool", "key", name], env=self.session.env, check=True)
+            self.keys += 1
 
     def type(self, text):
         self.settle()
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.session.env, check=True)
+        self.keys += len(text)
 
     def settle(self):
         """Waits until Orca has stopped speaking for a moment: a key that comes
@@ -127,7 +148,7 @@ class Game:
 
     def cell_focused(self, cell, events):
         """Checks that the keyboard is on result cell CELL."""
-        place = self.place(self.focused("push button", str(VALUES[cell]), events)[2])
+        place = self.place(self.focused("push button", cell_name(cell), events)[2])
         at = (place[1] - self.origin[1]) // PITCH * 7 + (place[0] - self.origin[0]) // PITCH
         if at != cell:
             raise Failure("the focus is on cell %d, not %d" % (at, cell))
@@ -165,26 +186,21 @@ class Game:
         print("--", title)
 
 
-def settings(game):
-    """Both names, one colour, then the player count and the rules through
-    the menu (the first key the program gets after its start must not be
-    Alt: Qt's menu bar misses it then)."""
-    menu = [("2 Spiller", ["Right", "Down", "Right", "Down"], [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$",
-                                                              r"^1 Spiller\.$", r"^2 Spiller checked\.$"]),
+def settings(game, names):
+    """The first two names, one colour, then the player count and the rules
+    through the menu (the first key the program gets after its start must
+    not be Alt: Qt's menu bar misses it then), then the other names."""
+    counts = [r"^1 Spiller\.$", r"^2 Spiller checked\.$"] + [r"^%d Spiller\.$" % n for n in range(3, len(names) + 1)]
+    menu = [("%d Spiller" % len(names), ["Right", "Down", "Right"] + ["Down"] * (len(names) - 1),
+             [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$"] + counts),
             ("3 Felder zréckréckelen", ["Right", "Down", "Down", "Right", "Down"],
              [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
               r"^2 Felder zréckréckelen checked\.$", r"^3 Felder zréckréckelen\.$"]),
             ("Genau Wierfelpunkten", ["Right", "Down", "Down", "Down", "Right", "Down"],
              [r"^Astellungen popup menu\.$", r"^Spiller popup menu\.$", r"^Rechefeeler popup menu\.$",
               r"^Am Zil ukommen popup menu\.$", r"^D'Zil passéieren däerfen checked\.$", r"^Genau Wierfelpunkten\.$"])]
-    for slot, name in enumerate(NAMES):
-        game.step("name %d: %s" % (slot + 1, name))
-        game.key("Tab")
-        game.said(r"^Numm vum Spiller %d text\.$" % (slot + 1))
-        game.focused("text", "Numm vum Spiller %d" % (slot + 1))
-        game.type(name)
-        game.key("Return")
-        game.said(r"^%s$" % name)  # the whole name
+    for slot, name in enumerate(names[:2]):
+        type_name(game, slot, name)
     game.step("colour of Anna")
     game.key("Tab")
     game.said(r"^Faarf: Anna push button\.$", r"^Rout\.$")
@@ -201,8 +217,8 @@ def settings(game):
     game.focused("push button", "Faarf: Anna", events)
     game.step("Tab order: the swatches, the result cells, Start")
     game.key("Tab")
-    game.said(r"^11 push button\.$", r"^fräi\.$")
-    game.origin = game.place(game.focused("push button", "11")[2])
+    game.said(r"^%s push button\.$" % cell_name(0), r"^fräi\.$")
+    game.origin = game.place(game.focused("push button", cell_name(0))[2])
     game.key("Tab")
     game.said(r"^Start push button\.$")
     game.focused("push button", "Start")
@@ -217,32 +233,82 @@ def settings(game):
         game.key("Return")
         game.said(r"^Start push button\.$")  # back where it was
         game.focused("push button", "Start", events)
-
-def answer(game, target, cursor):
-    """Moves from cell CURSOR to cell TARGET by row and column, and strikes it."""
-    row, column = target // 7 - cursor // 7, target % 7 - cursor % 7
-    moves = ["Down" if row > 0 else "Up"] * abs(row) + ["Right" if column > 0 else "Left"] * abs(column)
-    for key in moves:
+    if len(names) > 2:
+        game.step("the other names, then back to Start")
+        game.key("Tab", "Tab")
+        for slot in range(2, len(names)):
+            type_name(game, slot, names[slot])
+        game.key("Tab")
+        game.said(r"^Faarf: Anna push button\.$")
+        game.key("Tab")
+        game.said(r"^%s push button\.$" % cell_name(0))
         events = len(game.focus.events)
-        game.key(key)
-        cursor += {"Down": 7, "Up": -7, "Right": 1, "Left": -1}[key]
-        game.cell_focused(cursor, events)
-    game.said(r"^%d push button\.$" % VALUES[target], r"^fräi") if moves else None
+        game.key("Tab")
+        game.said(r"^Start push button\.$")
+        game.focused("push button", "Start", events)
+
+
+def type_name(game, slot, name):
+    """Tab to the name box of the slot, the name typed and ended with Return."""
+    game.step("name %d: %s" % (slot + 1, name))
+    game.key("Tab")
+    game.said(r"^Numm vum Spiller %d text\.$" % (slot + 1))
+    game.focused("text", "Numm vum Spiller %d" % (slot + 1))
+    game.type(name)
+    game.key("Return")
+    game.said(r"^%s$" % name)  # the whole name
+
+def reach(game, target, cursor):
+    """Types the value of cell TARGET, the player's first free cell of it:
+    the keyboard moves there and Orca says the cell, or says it again where
+    the keyboard was on it already."""
     events = len(game.focus.events)
-    game.key("space")
+    game.type(str(VALUES[target]))
+    name = re.escape(cell_name(target))
+    if target == cursor:
+        game.said(r"^notification %s\. fräi" % name)
+    else:
+        game.said(r"^%s push button\.$" % name, r"^fräi")
+        game.cell_focused(target, events)
+    game.cells_heard.add(cell_name(target))
+
+
+def answer(game, target, cursor, wrong):
+    """Types the value of cell TARGET and strikes it with Return; a wrong
+    answer first types a number no cell holds."""
+    if wrong:
+        game.type(NO_CELL)
+        game.said(r"^notification Kee Feld mat %s\.$" % NO_CELL)
+    reach(game, target, cursor)
+    events = len(game.focus.events)
+    game.key("Return")
     return events
 
 
-def turns(game):
-    positions, struck = [0, 0], [set(), set()]
+def first_free(struck, value):
+    """The first cell of the value the player has not struck, or None."""
+    return next((c for c in range(len(VALUES)) if VALUES[c] == value and c not in struck), None)
+
+
+def wrong_target(struck, total):
+    """A cell for a wrong answer: of a value the player struck a cell of
+    before, the next free one, which says which of them it is."""
+    values = sorted({VALUES[c] for c in struck} - {total})
+    return next(c for c in (first_free(struck, v) for v in values) if c is not None)
+
+
+def turns(game, names):
+    positions, struck = [0] * len(names), [set() for _ in names]
+    wrong_done = False
     player, round_, turn, cursor = 0, 1, 0, 0
     game.step("Start")
+    begun = game.keys
     game.key("space")
     game.said(r"^notification Ronn 1: ANNA\.$")
     game.focused("push button", "Wierfelen")
     while True:
         turn += 1
-        name = NAMES[player]
+        name = names[player]
         game.step("turn %d: %s rolls" % (turn, name))
         events = len(game.focus.events)
         game.key("space")
@@ -255,6 +321,7 @@ def turns(game):
                 raise Failure("the winner is %s, not %s" % (found.group(1), name))
             game.said(r"^OK push button\.$")
             game.focused("push button", "OK")
+            game.turn_keys.append((turn, name, outcome, game.keys - begun))
             return name
         dice = int(found.group(1))
         if outcome == "blocked":
@@ -267,12 +334,14 @@ def turns(game):
                 raise Failure("the pawn is said on %s, not %s" % (found.group(2), field_words(positions[player])))
             game.cell_focused(cursor, events)
             total = int(found.group(3)) + int(found.group(4))
-            wrong = turn == WRONG_TURN
-            free = [c for c in range(len(VALUES)) if c not in struck[player] and (VALUES[c] == total) != wrong]
-            if not free:
+            wrong = (not wrong_done and player == WRONG_PLAYER
+                     and any(VALUES[c] != total and first_free(struck[player], VALUES[c]) is not None
+                             for c in struck[player]))
+            wrong_done |= wrong
+            target = wrong_target(struck[player], total) if wrong else first_free(struck[player], total)
+            if target is None:
                 raise Failure("no free cell for %d" % total)
-            target = min(free, key=lambda c: abs(c // 7 - cursor // 7) + abs(c % 7 - cursor % 7))
-            events = answer(game, target, cursor)
+            events = answer(game, target, cursor, wrong)
             cursor = target
             struck[player].add(target)
             left = sum(1 for c in range(len(VALUES)) if VALUES[c] == VALUES[target] and c not in struck[player])
@@ -284,16 +353,31 @@ def turns(game):
             else:
                 game.said(r"^notification Richteg Äntwert\. %s$" % strike)
             game.focused("push button", "Weider", events)
-        player = (player + 1) % 2
+        game.turn_keys.append((turn, name, outcome, game.keys - begun))
+        player = (player + 1) % len(names)
         round_ += player == 0
-        game.step("Weider: %s" % NAMES[player])
+        game.step("Weider: %s" % names[player])
         events = len(game.focus.events)
+        begun = game.keys
         game.key("space")
-        game.said(r"^notification Ronn %d: %s\.$" % (round_, NAMES[player].upper()))
+        game.said(r"^notification Ronn %d: %s\.$" % (round_, names[player].upper()))
         game.focused("push button", "Wierfelen", events)
 
 
-def play(session, program, folder):
+def print_turn_keys(turn_keys):
+    """The keys of each turn, and their median, fewest and most: over all
+    turns, and over the turns that asked for an answer."""
+    print("Keys per turn (from Start or Weider to the answer):")
+    for turn, name, outcome, keys in turn_keys:
+        print("    turn %2d  %-6s %-8s %2d keys" % (turn, name, outcome, keys))
+    for title, counts in (("all turns", [k for _t, _n, _o, k in turn_keys]),
+                          ("answered turns", [k for _t, _n, o, k in turn_keys if o == "moved"])):
+        if counts:
+            print("    %s (%d): median %g, min %d, max %d" % (title, len(counts), statistics.median(counts),
+                                                            min(counts), max(counts)))
+
+
+def play(session, program, folder, players=2):
     speech = start_orca(session)
     wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -308,8 +392,13 @@ def play(session, program, folder):
     wait_for("the window to be active", lambda: subprocess.run(
         ["xdotool", "getactivewindow"], env=session.env, capture_output=True, text=True).stdout.strip() == window)
     time.sleep(0.5)
-    settings(game)
-    winner = turns(game)
+    names = NAMES[:players]
+    settings(game, names)
+    winner = turns(game, names)
+    told_apart = sorted(name for name in game.cells_heard if "dat éischt" not in name and "," in name)
+    if not told_apart:
+        raise Failure("no typed number reached a cell of its value past the first: %s" % sorted(game.cells_heard))
+    print("Cells past the first of their value reached by typing:", told_apart)
     game.step("the winner's box closed, a new game")
     game.key("Return")
     game.open_menu_bar()
@@ -319,6 +408,7 @@ def play(session, program, folder):
     game.key("Return")
     game.said(r"^Start push button\.$")
     game.focused("push button", "Start", events)
+    print_turn_keys(game.turn_keys)
     print("Winner: %s. What Orca said, from the start to the new game:" % winner)
     for line in spoken(speech):
         print("   ", line)

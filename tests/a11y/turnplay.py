@@ -55,9 +55,9 @@ def focused(app):
 
 
 def press_cell(app, value):
-    """Answers through the accessible "Press" action of the result cell that
-    shows VALUE, as a screen reader user does."""
-    cell = find(app, lambda o: o.name == str(value) and o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+    """Answers through the accessible "Press" action of the first result cell
+    that shows VALUE ("17, dat éischt vun zwee"), as a screen reader user does."""
+    cell = find(app, lambda o: re.match(r"%d(, |$)" % value, o.name) and o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                 and o.getState().contains(pyatspi.STATE_SHOWING))
     if cell is None:
         raise Failure("no result cell button named %d" % value)

@@ -145,8 +145,8 @@ private slots:
         {"Label3", QAccessible::Name, "Faarf"},
         {"btStart", QAccessible::Name, "Start"},
         {"btDice", QAccessible::Name, "Wierfelen"},
-        {"stSum1", QAccessible::Name, "11"},
-        {"stSum42", QAccessible::Name, "30"},
+        {"stSum1", QAccessible::Name, "11, dat éischt vun zwee"}, // which of the cells of its value
+        {"stSum42", QAccessible::Name, "30, dat zweet vun zwee"},
         {"edName2", QAccessible::Name, "Numm vum Spiller 2"},
         {"edName2", QAccessible::Value, "Spiller 2"},
         {"edPlayer2", QAccessible::Value, "2"},
@@ -203,7 +203,7 @@ private slots:
     QAccessibleInterface* hit =
         own->childAt(scene.mapToGlobal(cell.Rect.center()).x(), scene.mapToGlobal(cell.Rect.center()).y());
     QVERIFY(hit);
-    QCOMPARE(hit->text(QAccessible::Name), QStringLiteral("12"));
+    QCOMPARE(hit->text(QAccessible::Name), QString::fromUtf8("12, dat éischt vun zwee"));
     QCOMPARE(hit->role(), QAccessible::Button);
   }
 
@@ -214,7 +214,8 @@ private slots:
     PlayRoll(*Window);
     const TTask task = Window->Game().Tasks()[4];
     const QString sum = QString::number(task.A + task.B);
-    QAccessibleInterface* cell = SceneChild(QAccessible::Button, sum);
+    QAccessibleInterface* cell =
+        SceneChild(QAccessible::Button, sum + QString::fromUtf8(", dat éischt vun zwee"));
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf8("fräi"));
     QAccessibleActionInterface* action = cell->actionInterface();

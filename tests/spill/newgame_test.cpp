@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 // What the reader must find for one item.
@@ -34,6 +36,18 @@ class TNewGameTest : public QObject, TScriptedWindow {
       if (SumCellValues[c] == task.A + task.B)
         return c;
     return -1;
+  }
+
+  // A cell's name: its value and which of the cells of that value it is,
+  // in the grid's order (the grid holds each value twice or four times).
+  static QString CellWords(int cell) {
+    constexpr const char* places[] = {"éischt", "zweet", "drëtt", "véiert"};
+    const int value = SumCellValues[cell];
+    const auto count = std::count(SumCellValues.begin(), SumCellValues.end(), value);
+    const auto place = std::count(SumCellValues.begin(), SumCellValues.begin() + cell, value);
+    return QString::fromUtf8("%1, dat %2 %3")
+        .arg(value)
+        .arg(QString::fromUtf8(places[place]), QString::fromUtf8(count == 4 ? "vu véier" : "vun zwee"));
   }
 
   // The reader's view of every perceived kind of item, from the game.
@@ -76,7 +90,7 @@ class TNewGameTest : public QObject, TScriptedWindow {
       // Free while the current player's bar is not in it.
       const bool free = !by.split(QStringLiteral(", ")).contains(Player(game.CurrentPlayer()));
       const QString state = free ? QString::fromUtf8("fräi") : QString::fromUtf8("net méi fräi");
-      return {QAccessible::Button, QString::number(SumCellValues[c]),
+      return {QAccessible::Button, CellWords(c),
               by.isEmpty() ? state : state + QString::fromUtf8(". Duerchgestrach vun: ") + by, true, true};
     }
     if (name == QLatin1String("imDice"))

@@ -5,7 +5,7 @@ import html.parser
 import os
 import re
 
-HEADERS = ("game/texts.h", "spill/tables/windowtexts.h")
+HEADERS = ("game/texts.h", "spill/tables/windowtexts.h", "spill/access/accessible.h")
 HELP = "help.html"
 DESKTOP = "data/lu.mondakuru.Mondakuru.desktop"
 METAINFO = "data/lu.mondakuru.mondakuru.metainfo.xml"
