@@ -247,6 +247,26 @@ private slots:
       QCOMPARE(asked.size(), c.PageThere ? 1 : 0);
     }
   }
+  // Alt opens the menu bar from every place the keyboard can be in: its
+  // first title is active and the bar has the keyboard.
+  void altOpensTheMenu() {
+    QMenuBar* bar = Window->menuBar();
+    const auto altFrom = [&](QWidget* at, const char* place) {
+      at->setFocus();
+      QCOMPARE(QApplication::focusWidget(), at);
+      QTest::keyPress(at, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(at, Qt::Key_Alt);
+      QVERIFY2(bar->activeAction() == bar->actions().value(0), place);
+      QCOMPARE(QApplication::focusWidget(), bar);
+      QTest::keyClick(bar, Qt::Key_Escape);
+      QVERIFY2(!bar->activeAction(), place);
+    };
+    altFrom(Control("btStart"), "Start");
+    altFrom(Control("edName1"), "a name box");
+    Window->btStartClick();
+    altFrom(Control("btDice"), "the die");
+    altFrom(SceneOf(*Window), "the scene");
+  }
 };
 
 QTEST_MAIN(TSpeechTest)
