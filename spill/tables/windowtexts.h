@@ -85,7 +85,7 @@ inline constexpr const char* NewBoard =
 inline constexpr const char* HelpOpens = "D'Hëllef gëtt opgemaach.";
 inline constexpr const char* HelpMissing = "D'Hëllef konnt net opgemaach ginn: d'Säit gëtt et net.";
 inline constexpr const char* HelpRefused =
-    "D'Hëllef konnt net opgemaach ginn: et gouf kee Programm fonnt, deen d'Säit weise kann.";
+    "D'Hëllef konnt net opgemaach ginn: de Computer kann d'Säit net weisen.";
 
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";

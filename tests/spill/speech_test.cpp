@@ -227,8 +227,7 @@ private slots:
     };
     const TCase cases[] = {
         {true, true, "D'Hëllef gëtt opgemaach."},
-        {true, false,
-         "D'Hëllef konnt net opgemaach ginn: et gouf kee Programm fonnt, deen d'Säit weise kann."},
+        {true, false, "D'Hëllef konnt net opgemaach ginn: de Computer kann d'Säit net weisen."},
         {false, true, "D'Hëllef konnt net opgemaach ginn: d'Säit gëtt et net."},
     };
     for (const TCase& c : cases) {
