@@ -1,11 +1,13 @@
 // Construction of the main window and its event handlers.
 #include "fquib.h"
 
+#include "access/accessible.h"
 #include "access/announcer.h"
 #include "access/menuaccessible.h"
 #include "look/programicon.h"
 #include "observers/keyboardguide.h"
 #include "observers/narrator.h"
+#include "observers/pawnreport.h"
 #include "panels/boardpanel.h"
 #include "panels/gamemenu.h"
 #include "panels/playerpanel.h"
@@ -29,8 +31,10 @@
 
 #include <exception>
 
-TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes, QWidget* parent)
-    : QMainWindow(parent), FHelpOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes,
+               std::function<bool(const QUrl&)> help, QWidget* parent)
+    : QMainWindow(parent),
+      FHelpOpener(help ? std::move(help) : [](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
   InstallAccessibleScene();
   InstallAccessibleMenus();
@@ -96,7 +100,11 @@ void TfQuib::SetLayoutScale(double scale) {
 }
 
 void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {
-  FHelpOpener = std::move(opener);
+  FHelpOpener = [opener = std::move(opener)](const QUrl& url) {
+    if (opener)
+      opener(url);
+    return true;
+  };
 }
 
 // The scene's items in paint order: board, tiles, task texts, pawns,
@@ -132,6 +140,7 @@ void TfQuib::FormCreate(std::function<int(int)> random) {
   FNarrator = std::make_unique<TNarrator>(*FGame, *FGrid, *FScene, *FAnnouncer);
   FKeyboard = std::make_unique<TKeyboardGuide>(*FGame, *FScene, *FTurn, *FPlayers, *FGrid, *FAnnouncer,
                                                [this](int index) { cobColorsChange(index); });
+  FPawnReport = new TPawnReport(*FGame, *this, *FAnnouncer);
   for (int p = 0; p < MaxPlayers; ++p)
     NamePlayer(p);
   ConnectEvents();
@@ -253,8 +262,17 @@ void TfQuib::cobColorsChange(int index) {
   Guarded([&] { FGame->ChooseColor(TColorBox::ColorAt(index)); });
 }
 
+// The first board, dealt while the window is made, is not announced.
 void TfQuib::mGameNewClick() {
   Guarded([&] { FGame->NewGame(); });
+  if (Confirming())
+    FAnnouncer->Say(NewBoardSpoken());
+}
+
+// Whether the menu's answers are spoken: while an assistive technology is
+// active and the window is on the screen.
+bool TfQuib::Confirming() const {
+  return FKeyboard->KeyboardPlay() && isVisible();
 }
 
 void TfQuib::mGameExitClick() {
@@ -288,12 +306,16 @@ void TfQuib::mOptionsArrivalClick(TArrivalRule rule) {
   });
 }
 
-// Hands help.html of the working directory to the desktop; a missing page is not reported.
+// Hands help.html of the working directory to the desktop; a missing page
+// or a desktop that cannot show it is not shown, only spoken.
 void TfQuib::mHelpHelpClick() {
   Guarded([&] {
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("help.html"));
-    if (QFileInfo::exists(path) && FHelpOpener)
-      FHelpOpener(QUrl::fromLocalFile(path));
+    THelpOpening opening = hoMissing;
+    if (QFileInfo::exists(path))
+      opening = FHelpOpener(QUrl::fromLocalFile(path)) ? hoOpens : hoRefused;
+    if (Confirming())
+      FAnnouncer->Say(HelpSpoken(opening));
   });
 }
 

@@ -25,6 +25,7 @@ class TBoardPanel;
 class TGameMenu;
 class TKeyboardGuide;
 class TNarrator;
+class TPawnReport;
 class TPlayerPanel;
 class TResultGrid;
 class TScene;
@@ -35,15 +36,18 @@ class TfQuib : public QMainWindow, public TGameView {
 public:
   // random(n) must return 0 <= r < n; an empty function gives the model's own
   // clock-seeded source. Every message box goes through `boxes`; none gives
-  // the real boxes (TMessageBox). The first board is dealt before this returns.
+  // the real boxes (TMessageBox). `help` hands the help page to the desktop
+  // and tells whether it could; none gives the desktop's own opener. The first
+  // board is dealt before this returns.
   explicit TfQuib(std::function<int(int)> random = {}, std::unique_ptr<TBoxOpener> boxes = {},
-                  QWidget* parent = nullptr);
+                  std::function<bool(const QUrl&)> help = {}, QWidget* parent = nullptr);
   ~TfQuib() override;
 
   TGame& Game() { return *FGame; }
   const TGame& Game() const { return *FGame; }
 
-  // Replaces the way "Hëllef" hands the help page to the desktop (tests).
+  // Replaces the way "Hëllef" hands the help page to the desktop (tests);
+  // this opener always succeeds.
   void SetHelpOpener(std::function<void(const QUrl&)> opener);
 
   // Lays the window out at `scale` logical pixels for each pixel of the
@@ -105,9 +109,10 @@ private:
   void ReportErrorLater(const QString& text);
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
+  bool Confirming() const;
 
   std::unique_ptr<TGame> FGame;
-  std::function<void(const QUrl&)> FHelpOpener;
+  std::function<bool(const QUrl&)> FHelpOpener;
   std::unique_ptr<TBoxOpener> FBoxes;
   int FBoxesOpened = 0; // so that a handler can tell whether it opened a box
   bool FErrorPending = false;
@@ -123,4 +128,5 @@ private:
   TAnnouncer* FAnnouncer = nullptr;          // speaks the turn panel's changes
   std::unique_ptr<TNarrator> FNarrator;      // what the window says besides what it shows
   std::unique_ptr<TKeyboardGuide> FKeyboard; // the focus with the game, while assistive technology is active
+  TPawnReport* FPawnReport = nullptr;        // the key W, owned by the window
 };

@@ -1,5 +1,6 @@
 // How the main window shows what the rules tell it (TGameView): each
 // operation goes to the panel it concerns, then to the observers.
+#include "access/accessible.h"
 #include "access/announcer.h"
 #include "fquib.h"
 #include "observers/keyboardguide.h"
@@ -126,6 +127,13 @@ void TfQuib::SetSwatchColor(int player, TColor color) {
   FPlayers->SetSwatchColor(player, color);
 }
 
+// The only box of a finished game is the winner's: the winning roll is
+// heard before it, and after it how a new game begins.
 void TfQuib::ShowMessage(const std::string& caption, const std::string& text, TMessageKind kind) {
+  const bool won = FGame->Phase() == tpGameOver;
+  if (won)
+    FNarrator->GameWon();
   OpenBox(Text(caption), Text(text), kind == mkWarning ? bkWarning : bkInformation);
+  if (won && FKeyboard->KeyboardPlay())
+    FAnnouncer->Say(WayOnSpoken());
 }

@@ -141,3 +141,56 @@ QString NoCellSpoken(const QString& number) {
 QString CellAgainSpoken(const QString& name, const QString& state) {
   return QString::fromUtf8(TypedText::CellAgain).arg(name, state);
 }
+
+QString ToGoalText(int field) {
+  const int left = GoalField - field;
+  const QString fields =
+      QString::number(left) + QString::fromUtf8(left == 1 ? RuleText::OneField : RuleText::Fields);
+  return QString::fromUtf8(WindowText::ToGoal).arg(fields, FieldTitle(GoalField));
+}
+
+QString PawnPlaceSpoken(const QString& player, int field) {
+  if (field >= GoalField)
+    return QString::fromUtf8(WindowText::PawnAtGoal).arg(player, FieldTitle(GoalField));
+  return QString::fromUtf8(WindowText::PawnOnWay).arg(player, FieldTitle(field), ToGoalText(field));
+}
+
+QString BlockedSpoken(const QString& move, int dice, int field) {
+  QString left = ToGoalText(field);
+  left[0] = left[0].toUpper();
+  return MoveSpoken(move, dice) + QLatin1Char(' ') + left + QLatin1Char('.');
+}
+
+QString WonSpoken(int dice, const QString& winner) {
+  return QString::fromUtf8(WindowText::RolledToGoal).arg(dice).arg(FieldTitle(GoalField)) + QLatin1Char(' ') +
+         QString::fromUtf8(RuleText::Winner) + winner + QLatin1Char('.');
+}
+
+QString NotStartedSpoken() {
+  return QString::fromUtf8(WindowText::NotStarted);
+}
+
+QString GameOverSpoken(const QString& winner) {
+  return QString::fromUtf8(WindowText::GameOver) + QLatin1Char(' ') + QString::fromUtf8(RuleText::Winner) +
+         winner + QLatin1Char('.');
+}
+
+QString WayOnSpoken() {
+  return QString::fromUtf8(WindowText::GameOver) + QLatin1Char(' ') + QString::fromUtf8(WindowText::WayOn);
+}
+
+QString NewBoardSpoken() {
+  return QString::fromUtf8(WindowText::NewBoard).arg(FieldTitle(StartField));
+}
+
+QString HelpSpoken(THelpOpening opening) {
+  switch (opening) {
+  case hoOpens:
+    return QString::fromUtf8(WindowText::HelpOpens);
+  case hoMissing:
+    return QString::fromUtf8(WindowText::HelpMissing);
+  case hoRefused:
+    break;
+  }
+  return QString::fromUtf8(WindowText::HelpRefused);
+}

@@ -72,3 +72,26 @@ QString CellName(int cell);
 QString NoCellSpoken(const QString& number);
 // A cell said again, with its name and state: "17, dat éischt vun zwee. fräi."
 QString CellAgainSpoken(const QString& name, const QString& state);
+// Where the pawns stand, the end of a game and what the menu did, as a
+// screen reader hears them.
+// The fields from `field` on to ZIEL: "nach 17 Felder bis ZIEL", "nach 1 Feld bis ZIEL".
+QString ToGoalText(int field);
+// A pawn's place: "Mia: Feld 12, nach 17 Felder bis ZIEL.", "Mia: START, nach 29
+// Felder bis ZIEL.", "Mia: ZIEL.".
+QString PawnPlaceSpoken(const QString& player, int field);
+// A move that could not be made, with the fields ZIEL still needs from `field`:
+// "Kann net réckelen! Gewierfelt: 6. Nach 5 Felder bis ZIEL."
+QString BlockedSpoken(const QString& move, int dice, int field);
+// The winning roll: "Gewierfelt: 5. Elo op ZIEL. Gewënner ass: Mia."
+QString WonSpoken(int dice, const QString& winner);
+// Before a game runs: "D'Spill huet nach net ugefaangen."
+QString NotStartedSpoken();
+// After a win: "D'Spill ass eriwwer. Gewënner ass: Mia."
+QString GameOverSpoken(const QString& winner);
+// After the winner box: the end and the way to a new game.
+QString WayOnSpoken();
+// Spill › Neit Spill dealt a new board.
+QString NewBoardSpoken();
+// What came of Hëllef › Hëllef.
+enum THelpOpening { hoOpens, hoMissing, hoRefused };
+QString HelpSpoken(THelpOpening opening);

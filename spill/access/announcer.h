@@ -16,6 +16,8 @@ public:
 
   // Adds a text to the next message; an empty text adds nothing.
   void Say(const QString& text);
+  // Shows what was said so far now instead of after the current event.
+  void Flush();
   // The message shown last: the texts of one step, as sentences.
   const QString& Message() const { return FMessage; }
 
@@ -23,8 +25,6 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  void Flush();
-
   QStringList FPending;
   QString FMessage;
 };

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "panels/resultgrid.h"
 #include "scene/scene.h"
+#include "texts.h"
 
 TNarrator::TNarrator(const TGame& game, const TResultGrid& grid, TScene& scene, TAnnouncer& announcer)
     : FGame(game), FGrid(grid), FScene(scene), FAnnouncer(announcer) {}
@@ -22,6 +23,8 @@ void TNarrator::StepTextSet(TTurnStep step, const QString& text) {
 // The step's text as it is read out: the move with the die's value, the task
 // with the field the pawn landed on.
 QString TNarrator::SpokenStep(TTurnStep step, const QString& text) const {
+  if (step == tsMove && text == QString::fromUtf8(RuleText::CannotMove))
+    return BlockedSpoken(text, FGame.Dice(), FGame.Positions()[FGame.CurrentPlayer()]);
   if (step == tsMove)
     return MoveSpoken(text, FGame.Dice());
   if (step == tsCalc && !text.isEmpty())
@@ -33,6 +36,13 @@ QString TNarrator::SpokenStep(TTurnStep step, const QString& text) const {
 void TNarrator::PawnMoved(int player, int field) {
   if (FGame.Phase() == tpAwaitAnswer && player == FGame.CurrentPlayer())
     FAnnouncer.Say(MovedBackSpoken(field));
+}
+
+// Said at once, so that it is heard before the winner box opens.
+void TNarrator::GameWon() {
+  const int winner = FGame.CurrentPlayer();
+  FAnnouncer.Say(WonSpoken(FGame.Dice(), QString::fromStdString(FGame.PlayerNames()[winner])));
+  FAnnouncer.Flush();
 }
 
 // The struck value and how many cells of it the player has left.

@@ -71,6 +71,22 @@ inline constexpr auto FaceFaults = std::to_array<const char*>({
     "d'Datei konnt net gelies ginn.",          // ffUnreadable
 });
 
+// What a screen reader hears of where the pawns stand, of the end of a game
+// and of what the menu did (access/accessible.cpp puts them together).
+inline constexpr const char* PawnAtGoal = "%1: %2.";    // "Mia: ZIEL."
+inline constexpr const char* PawnOnWay = "%1: %2, %3."; // "Mia: Feld 12, nach 17 Felder bis ZIEL."
+inline constexpr const char* ToGoal = "nach %1 bis %2"; // "nach 17 Felder bis ZIEL"
+inline constexpr const char* NotStarted = "D'Spill huet nach net ugefaangen.";
+inline constexpr const char* GameOver = "D'Spill ass eriwwer.";
+inline constexpr const char* RolledToGoal = "Gewierfelt: %1. Elo op %2."; // the winning roll
+inline constexpr const char* WayOn = "Fir en neit Spill: Alt, Spill, Neit Spill.";
+inline constexpr const char* NewBoard =
+    "Neit Spill: nei Rechenaufgaben op de Felder, all Spillfiguren op %1.";
+inline constexpr const char* HelpOpens = "D'Hëllef gëtt opgemaach.";
+inline constexpr const char* HelpMissing = "D'Hëllef konnt net opgemaach ginn: d'Säit gëtt et net.";
+inline constexpr const char* HelpRefused =
+    "D'Hëllef konnt net opgemaach ginn: de Computer kann d'Säit net weisen.";
+
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";
 inline constexpr const char* Field = "Feld %1";

@@ -309,13 +309,16 @@ def turns(game, names):
     while True:
         turn += 1
         name = names[player]
+        if turn == len(names) + 1:
+            where(game, names, positions, player)
+            begun += 1  # W is not a key the turn needs
         game.step("turn %d: %s rolls" % (turn, name))
         events = len(game.focus.events)
         game.key("space")
         outcome, found = game.said_one({
             "moved": r"^notification ([1-6]) Felde?r?\. (Feld \d+|ZIEL): (\d+) plus (\d+)\.$",
-            "blocked": r"^notification Kann net réckelen! Gewierfelt: ([1-6])\.$",
-            "won": r"Gewënner ass: (\w+)"})
+            "blocked": r"^notification Kann net réckelen! Gewierfelt: ([1-6])\. Nach (\d+) Felde?r? bis ZIEL\.$",
+            "won": r"^notification Gewierfelt: [1-6]\. Elo op ZIEL\. Gewënner ass: (\w+)\.$"})
         if outcome == "won":
             if found.group(1) != name:
                 raise Failure("the winner is %s, not %s" % (found.group(1), name))
@@ -327,6 +330,8 @@ def turns(game, names):
         if outcome == "blocked":
             if positions[player] + dice <= GOAL:
                 raise Failure("%s could move %d from field %d" % (name, dice, positions[player]))
+            if int(found.group(2)) != GOAL - positions[player]:
+                raise Failure("the blocked roll says %s fields to ZIEL from field %d" % (found.group(2), positions[player]))
             game.focused("push button", "Weider", events)
         else:
             positions[player] += dice
@@ -362,6 +367,20 @@ def turns(game, names):
         game.key("space")
         game.said(r"^notification Ronn %d: %s\.$" % (round_, names[player].upper()))
         game.focused("push button", "Wierfelen", events)
+
+
+def where(game, names, positions, player):
+    """W: every pawn's place and the fields left to ZIEL, from the player
+    whose turn it is."""
+    game.step("W: where the pawns are")
+    told = []
+    for p in list(range(player, len(names))) + list(range(player)):
+        place = field_words(positions[p])
+        left = GOAL - positions[p]
+        told.append("%s: ZIEL\\." % names[p] if left == 0 else "%s: %s, nach %d %s bis ZIEL\\."
+                    % (names[p], place, left, "Feld" if left == 1 else "Felder"))
+    game.key("w")
+    game.said(r"^notification %s$" % " ".join(told))
 
 
 def print_turn_keys(turn_keys):
@@ -401,12 +420,13 @@ def play(session, program, folder, players=2):
     print("Cells past the first of their value reached by typing:", told_apart)
     game.step("the winner's box closed, a new game")
     game.key("Return")
+    game.said(r"^notification D'Spill ass eriwwer\. Fir en neit Spill: Alt, Spill, Neit Spill\.$")
     game.open_menu_bar()
     game.key("Down")
     game.said(r"^Neit Spill\.$")
     events = len(game.focus.events)
     game.key("Return")
-    game.said(r"^Start push button\.$")
+    game.said(r"^Start push button\.$", r"^notification Neit Spill: ")
     game.focused("push button", "Start", events)
     print_turn_keys(game.turn_keys)
     print("Winner: %s. What Orca said, from the start to the new game:" % winner)

@@ -116,7 +116,8 @@ private slots:
   }
 
   // One player who rolls six every time reaches field 24 in four turns; with
-  // the exact-roll rule the fifth six cannot be moved.
+  // the exact-roll rule the fifth six cannot be moved, and the five fields
+  // still needed are said, not shown.
   void blockedMoveIsAnnounced() {
     using TTexts = std::vector<QString>;
     Window->mOptionsPlayersClick(1);
@@ -133,7 +134,9 @@ private slots:
              TTexts{QStringLiteral("Ronn 5: SPILLER 1.")});
     Script.RollOnce(6);
     QCOMPARE(After([&] { PlayRoll(*Window); }),
-             TTexts{QString::fromUtf8("Kann net réckelen! Gewierfelt: 6.")});
+             TTexts{QString::fromUtf8("Kann net réckelen! Gewierfelt: 6. Nach 5 Felder bis ZIEL.")});
+    QCOMPARE(Find<QLineEdit>(*Window, QStringLiteral("edMove"))->text(),
+             QString::fromUtf8("Kann net réckelen!"));
   }
 
   void turnAndStepInWords() {
