@@ -3,6 +3,7 @@
 
 #include "access/accessible.h"
 #include "access/announcer.h"
+#include "access/nameaccessible.h"
 #include "controls.h"
 #include "scene/scaling.h"
 #include "texts.h"
@@ -16,7 +17,9 @@
 #include <algorithm>
 
 TPlayerPanel::TPlayerPanel(QWidget* client, TScene& scene, QObject* context, std::function<void(int)> picked)
-    : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {}
+    : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {
+  InstallAccessibleNames();
+}
 
 void TPlayerPanel::Add(const TControlEntry& entry) {
   const TBuiltControl built = BuildControl(FClient, FScene, FPlaces, entry);
