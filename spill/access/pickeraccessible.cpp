@@ -1,5 +1,6 @@
 #include "pickeraccessible.h"
 
+#include "pickerlistaccessible.h"
 #include "widgets/colorbox.h"
 
 #include <QAbstractItemView>
@@ -63,4 +64,5 @@ QAccessibleInterface* PickerFactory(const QString& className, QObject* object) {
 
 void InstallAccessiblePicker() {
   QAccessible::installFactory(PickerFactory);
+  QAccessible::installFactory(PickerListFactory);
 }

@@ -310,14 +310,33 @@ private slots:
     QCOMPARE(box->childCount(), 1);
     QAccessibleInterface* list = box->child(0);
     QVERIFY(list && list->object() == picker->view() && box->indexOfChild(list) == 0);
+    QCOMPARE(list->parent(), box);
     QCOMPARE(list->childCount(), TColorBox::ColorCount);
+    const QStringList words = {QStringLiteral("Schwaarz"), QStringLiteral("Donkelrout"),
+                               QString::fromUtf8("Gréng")};
+    for (int i = 0; i < TColorBox::ColorCount; ++i) {
+      QAccessibleInterface* entry = list->child(i);
+      QVERIFY(entry && entry->role() == QAccessible::ListItem && entry->parent() == list);
+      QCOMPARE(list->indexOfChild(entry), i);
+      QCOMPARE(entry->childCount(), 0);
+      const QRect place = entry->rect();
+      QCOMPARE(entry->state().invisible, !list->rect().intersects(place));
+      if (!entry->state().invisible)
+        QCOMPARE(list->childAt(place.center().x(), place.center().y()), entry);
+      if (i < words.size())
+        QCOMPARE(entry->text(QAccessible::Name), words[i]);
+    }
     QCOMPARE(list->child(9)->text(QAccessible::Name), QStringLiteral("Rout"));
-    QVERIFY(!list->child(9)->state().invisible);
+    QVERIFY(!list->child(TColorBox::IndexOf(0xFF0000))->state().invisible);
+    QVERIFY(!list->child(TColorBox::ColorCount));
     Window->cobColorsChange(picker->currentIndex());
     QCOMPARE(duringRefusal, QStringLiteral("Blo"));
     picker->hidePopup();
     QTRY_VERIFY(!picker->view()->isVisible());
     QCOMPARE(box->childCount(), 0);
+    for (int i = 0; i < TColorBox::ColorCount; ++i) // a closed list shows no entry
+      QVERIFY2(list->child(i)->state().invisible && !list->child(i)->state().focused,
+               qPrintable(QString::number(i)));
   }
 };
 
