@@ -1,5 +1,7 @@
 #include "menuaccessible.h"
 
+#include "scene/assistive.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QWindow>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -116,8 +119,15 @@ private:
 // A menu or the menu bar: one child per entry, in the order shown.
 class TEntriesAccessible : public QAccessibleWidget {
 public:
-  TEntriesAccessible(QWidget* owner, QAccessible::Role role) : QAccessibleWidget(owner, role) {}
+  TEntriesAccessible(QWidget* owner, QAccessible::Role role) : QAccessibleWidget(owner, role) {
+    for (QAction* action : owner->actions())
+      if (action->isCheckable())
+        FWatches.push_back(QObject::connect(action, &QAction::toggled, owner,
+                                            [owner, action] { TellChecked(owner, action); }));
+  }
   ~TEntriesAccessible() override {
+    for (const QMetaObject::Connection& watch : FWatches)
+      QObject::disconnect(watch);
     for (const auto& [action, id] : FIds)
       QAccessible::deleteAccessibleInterface(id);
   }
@@ -166,7 +176,20 @@ private:
     const int index = static_cast<int>(owner->actions().indexOf(action));
     return entries && index >= 0 ? entries->child(index) : nullptr;
   }
+  // The entry's check mark came or went.
+  static void TellChecked(QWidget* owner, QAction* action) {
+    if (!AssistiveTechnologyActive())
+      return;
+    QAccessibleInterface* entry = Entry(owner, action);
+    if (!entry)
+      return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(entry, changed);
+    TellAssistiveTechnology(&event);
+  }
   mutable std::map<QAction*, QAccessible::Id> FIds;
+  std::vector<QMetaObject::Connection> FWatches;
 };
 
 QAccessibleInterface* MenuFactory(const QString& className, QObject* object) {
@@ -180,5 +203,6 @@ QAccessibleInterface* MenuFactory(const QString& className, QObject* object) {
 } // namespace
 
 void InstallAccessibleMenus() {
+  FollowAssistiveTechnology();
   QAccessible::installFactory(MenuFactory);
 }

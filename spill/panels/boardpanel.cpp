@@ -29,8 +29,7 @@ void TBoardPanel::Build(const QWidget* client) {
     task.Rect = QRectOf(TaskTextRect(f));
     task.Pen = text;
     task.Halo = plain ? background : QColorOf(TileColor);
-    task.Centred = true;
-    task.Access = iaText;
+    task.Centred = true; // not perceived: its tile says the task
     TaskTexts[f] = FScene.Add(task);
   }
   for (int p = 0; p < MaxPlayers; ++p) {

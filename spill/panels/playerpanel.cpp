@@ -3,6 +3,8 @@
 
 #include "access/accessible.h"
 #include "access/announcer.h"
+#include "access/nameaccessible.h"
+#include "access/pickeraccessible.h"
 #include "controls.h"
 #include "scene/scaling.h"
 #include "texts.h"
@@ -16,7 +18,10 @@
 #include <algorithm>
 
 TPlayerPanel::TPlayerPanel(QWidget* client, TScene& scene, QObject* context, std::function<void(int)> picked)
-    : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {}
+    : FClient(client), FScene(scene), FContext(context), FPicked(std::move(picked)) {
+  InstallAccessibleNames();
+  InstallAccessiblePicker();
+}
 
 void TPlayerPanel::Add(const TControlEntry& entry) {
   const TBuiltControl built = BuildControl(FClient, FScene, FPlaces, entry);
@@ -31,6 +36,7 @@ void TPlayerPanel::BuildRows() {
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::ClickFocus);
     number->setAlignment(Qt::AlignCenter);
+    number->setAccessibleName(QString::fromUtf8(WindowText::NumberBox).arg(i + 1));
     FPlaces.Place(number, Numbered(PlayerColumn.Prefix, i + 1),
                   {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(FClient);

@@ -1,5 +1,7 @@
 #include "sceneaccessible.h"
 
+#include "assistive.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
@@ -136,18 +138,17 @@ public:
     const TItem focused = Scene()->Focused();
     return Scene()->hasFocus() && focused.Valid() ? ItemInterface(focused) : nullptr;
   }
+  // A point on no perceived item (a bare point) has no child.
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint at = Scene()->mapFromGlobal(QPoint(x, y));
-    for (int i = Scene()->Count() - 1; i >= 0; --i) {
-      const TItem item(i);
-      if (Perceived(Scene()->Item(item)) && Scene()->Area(item).contains(at))
-        return ItemInterface(item);
-    }
-    return nullptr;
+    const TItem item = PerceivedAt(Scene()->mapFromGlobal(QPoint(x, y)));
+    return item.Valid() ? ItemInterface(item) : nullptr;
   }
 
-  // The interface of any item, perceived or not; made at the first query.
+  // The interface of any item of the scene, perceived or not, made at the
+  // first query; none for a handle of no item.
   QAccessibleInterface* ItemInterface(TItem item) const {
+    if (!item.Valid() || item.Index() >= Scene()->Count())
+      return nullptr;
     QAccessible::Id& id = FIds.at(static_cast<std::size_t>(item.Index()));
     if (!id)
       id = QAccessible::registerAccessibleInterface(new TItemAccessible(Scene(), item));
@@ -156,6 +157,15 @@ public:
 
 private:
   TScene* Scene() const { return static_cast<TScene*>(widget()); }
+  // The topmost perceived item at the point of the scene, or none: the last
+  // one in paint order that holds it.
+  TItem PerceivedAt(const QPoint& at) const {
+    TItem hit;
+    for (int i = 0; i < Scene()->Count(); ++i)
+      if (Perceived(Scene()->Item(TItem(i))) && Scene()->Area(TItem(i)).contains(at))
+        hit = TItem(i);
+    return hit;
+  }
   mutable std::vector<QAccessible::Id> FIds;
 };
 
@@ -191,18 +201,20 @@ QAccessible::Event EventOf(TItemChange change) {
 
 // The keyboard reaches an item only while assistive technology is active.
 void NotifyItem(TScene& scene, TItem item, TItemChange change) {
-  if ((!QAccessible::isActive() && change != icFocus) || scene.Item(item).Access == iaNone)
+  if ((!AssistiveTechnologyActive() && change != icFocus) || scene.Item(item).Access == iaNone)
     return;
   auto* own = dynamic_cast<TSceneAccessible*>(QAccessible::queryAccessibleInterface(&scene));
-  if (!own)
+  QAccessibleInterface* changed = own ? own->ItemInterface(item) : nullptr;
+  if (!changed)
     return;
-  QAccessibleEvent event(own->ItemInterface(item), EventOf(change));
-  QAccessible::updateAccessibility(&event);
+  QAccessibleEvent event(changed, EventOf(change));
+  TellAssistiveTechnology(&event);
 }
 
 } // namespace
 
 void WatchScene(TScene& scene) {
+  FollowAssistiveTechnology();
   QObject::connect(&scene, &TScene::itemChanged, &scene,
                    [&scene](TItem item, TItemChange change) { NotifyItem(scene, item, change); });
 }

@@ -1,6 +1,6 @@
 // The scene as a screen reader sees it: one child per item a user perceives
-// (tiles, task texts, pawns, captions, swatches, result cells, shown strike
-// bars, the die), each with its name, description and screen rectangle. The
+// (tiles with their tasks, pawns, captions, swatches, result cells, shown
+// strike bars, the die), each with its name, description and screen rectangle. The
 // result cells and the swatches can be pressed like buttons.
 #pragma once
 

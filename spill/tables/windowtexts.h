@@ -89,6 +89,7 @@ inline constexpr const char* HelpRefused =
 
 // What a screen reader says.
 inline constexpr const char* NameBox = "Numm vum Spiller %1";
+inline constexpr const char* NumberBox = "Nummer vum Spiller %1"; // the box that shows the player's number
 inline constexpr const char* Field = "Feld %1";
 inline constexpr const char* FieldWithTask = "%1: %2"; // "Feld 5: 12 + 9"
 inline constexpr const char* Pawn = "Spillfigur: %1";

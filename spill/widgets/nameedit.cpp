@@ -57,6 +57,8 @@ void TNameEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TNameEdit::AnswerShowedBox() {
+  if (window()->focusWidget() == this)
+    selectAll();
   if (!FLeftByPress)
     return;
   FLeftByPress = false; // one press to swallow, however many boxes

@@ -11,8 +11,12 @@ public:
   // For the receiver of editingDone, while it handles it: its answer showed a
   // message box. When the focus left by a mouse press, that press, which the
   // box kept from its control until its button was up, does not reach the
-  // control any more.
+  // control any more. When the focus stays in the name box (Enter), the
+  // text it shows now, the name as kept, is selected: what is typed next
+  // replaces it.
   void AnswerShowedBox();
+  // Where the caret is drawn, in the box's pixels.
+  QRect CaretRect() const { return cursorRect(); }
 
 signals:
   // Editing ended: Enter was pressed (every time, also on unchanged text), or the

@@ -2,7 +2,7 @@
 # Seeds one-line faults into spill/ and runs the window's tests on each (see
 # runtests.sh): the offscreen window tests, the reliability tests of the real
 # window, the program without a display, a turn through the screen reader's
-# bus, and the real program on Xvfb servers of its own, per worker, at three
+# bus, the name boxes as Orca reads them, and the real program on Xvfb servers of its own, per worker, at three
 # screen sizes.
 #
 # Usage: tests/mutation/measure.sh MUTATE_PY WORK_DIR [mutate.py run options]

@@ -177,7 +177,8 @@ private slots:
   }
 
   // One child per item a user perceives, at its place on the screen; the
-  // squares behind the cells, the board and hidden items are not in the tree.
+  // squares behind the cells, the board, the task texts (their tiles say
+  // them) and hidden items are not in the tree.
   void sceneTreeHoldsThePerceivedItems() {
     TScene& scene = *SceneOf(*Window);
     QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&scene);
@@ -196,8 +197,8 @@ private slots:
       ++perceived;
     }
     QCOMPARE(own->childCount(), perceived);
-    QCOMPARE(perceived, 30 + 30 + 2 + 2 + 42 + 1 + 10); // tiles, tasks, pawns, swatches, cells, die, captions
-    for (const char* decorative : {"Shape1", "shSum1", "shSum42"})
+    QCOMPARE(perceived, 30 + 2 + 2 + 42 + 1 + 10); // tiles, pawns, swatches, cells, die, captions
+    for (const char* decorative : {"Shape1", "shSum1", "shSum42", "TaskText1", "TaskText5", "TaskText30"})
       QCOMPARE(scene.Item(scene.Find(QString::fromLatin1(decorative))).Access, iaNone);
     const TSceneItem& cell = Drawn(*Window, QStringLiteral("stSum8"));
     QAccessibleInterface* hit =

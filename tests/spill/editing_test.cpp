@@ -70,6 +70,33 @@ private slots:
     QCOMPARE(Name(0)->text(), QStringLiteral("Anna"));
   }
 
+  // A refused name comes back selected in the box that keeps the focus:
+  // what is typed next replaces it, for every kind of refusal.
+  void refusedNameComesBackSelected() {
+    for (const char* refused : {"", "   ", "Spiller 2"}) {
+      Type(QString::fromUtf8(refused));
+      if (!*refused)
+        QTest::keyClick(Name(0), Qt::Key_Backspace); // the selected name typed over with nothing
+      QTest::keyClick(Name(0), Qt::Key_Return);
+      QCOMPARE(Name(0)->text(), QStringLiteral("Spiller 1"));
+      QCOMPARE(QApplication::focusWidget(), Name(0));
+      QCOMPARE(Name(0)->selectedText(), QStringLiteral("Spiller 1"));
+      QTest::keyClicks(Name(0), QStringLiteral("Mia"));
+      QCOMPARE(Name(0)->text(), QStringLiteral("Mia"));
+      QTest::keyClick(Name(0), Qt::Key_Return);
+      QCOMPARE(Committed(0), QStringLiteral("Mia"));
+      Type(QStringLiteral("Spiller 1"));
+      QTest::keyClick(Name(0), Qt::Key_Return);
+    }
+    QCOMPARE(Recorder->Boxes.size(), std::size_t(3));
+    Type(QString());
+    QTest::keyClick(Name(0), Qt::Key_Backspace);
+    QTest::keyClick(Name(0), Qt::Key_Tab); // refused on the way to the next box: nothing selected behind
+    QCOMPARE(QApplication::focusWidget(), Name(1));
+    QCOMPARE(Name(0)->text(), QStringLiteral("Spiller 1"));
+    QVERIFY(!Name(0)->hasSelectedText());
+  }
+
   void leavingForAnotherControl() {
     Type(QStringLiteral("Ben"));
     QTest::keyClick(Name(0), Qt::Key_Tab);

@@ -62,14 +62,6 @@ class TNewGameTest : public QObject, TScriptedWindow {
                                              : QStringLiteral("Feld %1: %2 plus %3").arg(f).arg(t.A).arg(t.B);
       return {QAccessible::Graphic, title, {}, true, false};
     }
-    if (name.startsWith(QLatin1String("TaskText"))) {
-      const int f = number("TaskText");
-      const TTask t = game.Tasks().at(std::size_t(f));
-      const QString text = f == StartField  ? QStringLiteral("START")
-                           : f == GoalField ? QStringLiteral("ZIEL")
-                                            : QStringLiteral("%1 + %2").arg(t.A).arg(t.B);
-      return {QAccessible::StaticText, text, {}, true, false};
-    }
     if (name.startsWith(QLatin1String("shPlayer"))) {
       const int p = number("shPlayer");
       return {QAccessible::Graphic, QStringLiteral("Spillfigur: ") + Player(p), QStringLiteral("START"),
@@ -114,7 +106,8 @@ class TNewGameTest : public QObject, TScriptedWindow {
       QAccessibleInterface* reader = ItemAccessible(scene, handle);
       if (item.Access == iaNone) {
         QVERIFY2(!item.Name.startsWith(QLatin1String("stSum")) &&
-                     !item.Name.startsWith(QLatin1String("shPlayer")),
+                     !item.Name.startsWith(QLatin1String("shPlayer")) &&
+                     !item.Name.startsWith(QLatin1String("shField")),
                  qPrintable(item.Name));
         continue;
       }

@@ -1,0 +1,117 @@
+// The real controls of the player panel as a screen reader meets them: the
+// name boxes with their text runs and their states, the number boxes, and
+// the picker with its list.
+#include "widgets/colorbox.h"
+#include "widgets/nameedit.h"
+#include "windowfixture.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+
+class TControlTreeTest : public QObject, TScriptedWindow {
+  Q_OBJECT
+
+  QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  TNameEdit* NameBox(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
+  void Rename(int slot, const QString& text) {
+    NameBox(slot)->setFocus();
+    NameBox(slot)->selectAll();
+    QTest::keyClicks(NameBox(slot), text);
+    QTest::keyClick(NameBox(slot), Qt::Key_Return);
+  }
+
+private slots:
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
+
+  // A name box's text is one run of no attributes at every offset, so that a
+  // reader speaks it whole; it is editable until the game locks it, then
+  // read-only and still focusable by a click, as it is.
+  void nameBoxes() {
+    for (const char* name : {"Mia", "Noah", "Spiller 1", "A"}) {
+      Rename(0, QString::fromUtf8(name));
+      QAccessibleTextInterface* text = Of(NameBox(0))->textInterface();
+      QVERIFY(text);
+      const int count = text->characterCount();
+      QCOMPARE(count, int(qstrlen(name)));
+      QCOMPARE(text->text(0, count), QString::fromUtf8(name));
+      for (int offset = 0; offset <= count; ++offset) {
+        int start = -1, end = -1;
+        QVERIFY(text->attributes(offset, &start, &end).isEmpty());
+        QVERIFY2(start == 0 && end == count, name);
+      }
+      int start = -1, end = -1;
+      QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString::fromUtf8(name));
+    }
+    for (bool locked : {false, true}) {
+      if (locked)
+        QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
+      for (int slot = 0; slot < 2; ++slot) {
+        QAccessibleInterface* box = Of(NameBox(slot));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->state().editable, !locked);
+        QCOMPARE(box->state().readOnly, locked);
+        QVERIFY(box->state().focusable);
+        QCOMPARE(bool(box->editableTextInterface()), !locked);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Numm vum Spiller %1").arg(slot + 1));
+      }
+    }
+  }
+
+  // The number boxes are named; the picker speaks its colour in words, and
+  // its list is in the tree only while it is open.
+  void numberBoxesAndPicker() {
+    for (int slot = 0; slot < MaxPlayers; ++slot) {
+      auto* number = Find<QLineEdit>(*Window, QStringLiteral("edPlayer%1").arg(slot + 1));
+      QCOMPARE(Of(number)->text(QAccessible::Name), QStringLiteral("Nummer vum Spiller %1").arg(slot + 1));
+      QCOMPARE(Of(number)->text(QAccessible::Value), QString::number(slot + 1));
+    }
+    ClickItem(*Window, QStringLiteral("shColor1"));
+    auto* picker = Find<TColorBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker && picker->isVisible());
+    QAccessibleInterface* box = Of(picker);
+    QCOMPARE(box->role(), QAccessible::ComboBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Rout"));
+    QCOMPARE(box->childCount(), 0); // the list is closed
+    QString duringRefusal;
+    Recorder->OnBox = [&] { duringRefusal = box->text(QAccessible::Name); };
+    picker->setCurrentIndex(TColorBox::IndexOf(0xFF0000)); // the other player's blue
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Blo"));
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    QCOMPARE(box->childCount(), 1);
+    QAccessibleInterface* list = box->child(0);
+    QVERIFY(list && list->object() == picker->view() && box->indexOfChild(list) == 0);
+    QCOMPARE(list->parent(), box);
+    QCOMPARE(list->childCount(), TColorBox::ColorCount);
+    const QStringList words = {QStringLiteral("Schwaarz"), QStringLiteral("Donkelrout"),
+                               QString::fromUtf8("Gréng")};
+    for (int i = 0; i < TColorBox::ColorCount; ++i) {
+      QAccessibleInterface* entry = list->child(i);
+      QVERIFY(entry && entry->role() == QAccessible::ListItem && entry->parent() == list);
+      QCOMPARE(list->indexOfChild(entry), i);
+      QCOMPARE(entry->childCount(), 0);
+      const QRect place = entry->rect();
+      QCOMPARE(entry->state().invisible, !list->rect().intersects(place));
+      if (!entry->state().invisible)
+        QCOMPARE(list->childAt(place.center().x(), place.center().y()), entry);
+      if (i < words.size())
+        QCOMPARE(entry->text(QAccessible::Name), words[i]);
+    }
+    QCOMPARE(list->child(9)->text(QAccessible::Name), QStringLiteral("Rout"));
+    QVERIFY(!list->child(TColorBox::IndexOf(0xFF0000))->state().invisible);
+    QVERIFY(!list->child(TColorBox::ColorCount));
+    Window->cobColorsChange(picker->currentIndex());
+    QCOMPARE(duringRefusal, QStringLiteral("Blo"));
+    picker->hidePopup();
+    QTRY_VERIFY(!picker->view()->isVisible());
+    QCOMPARE(box->childCount(), 0);
+    for (int i = 0; i < TColorBox::ColorCount; ++i) // a closed list shows no entry
+      QVERIFY2(list->child(i)->state().invisible && !list->child(i)->state().focused,
+               qPrintable(QString::number(i)));
+  }
+};
+
+QTEST_MAIN(TControlTreeTest)
+#include "controltree_test.moc"
