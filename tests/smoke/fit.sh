@@ -128,8 +128,12 @@ check_fit start
 [ "$expect" = largest ] || check_start_screen
 if [ -n "$then" ]; then
   press_start
+  before=$frame_x,$frame_y
   set_mode "$then"
   check_fit "after xrandr to $then"
+  # A screen that grew leaves the window where it was.
+  [ "$fit_case" != xrandr_larger ] || [ "$frame_x,$frame_y" = "$before" ] ||
+    fail "after xrandr to $then the frame moved from $before to $frame_x,$frame_y"
   roll_dice "$dir/dices"
 elif [ "$expect" = largest ]; then
   echo "too small on the screen to play: only its place and size are checked"
