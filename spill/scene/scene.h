@@ -7,6 +7,7 @@
 #pragma once
 
 #include "fontstyle.h"
+#include "glyphoutlines.h"
 
 #include <QColor>
 #include <QFont>
@@ -189,6 +190,7 @@ private:
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
+  mutable TGlyphOutlines FGlyphs;                  // the task texts' letters, for their rings
   QImage FPicture;
   double FScale = 1;
   QFont FShapedIn; // the default role's font the texts were last shaped in
