@@ -35,9 +35,11 @@ class TfQuib : public QMainWindow, public TGameView {
 public:
   // random(n) must return 0 <= r < n; an empty function gives the model's own
   // clock-seeded source. Every message box goes through `boxes`; none gives
-  // the real boxes (TMessageBox). The first board is dealt before this returns.
+  // the real boxes (TMessageBox). The window is laid out at `scale` from the
+  // start, as SetLayoutScale lays it out (a scale not above 0 is 1). The
+  // first board is dealt before this returns.
   explicit TfQuib(std::function<int(int)> random = {}, std::unique_ptr<TBoxOpener> boxes = {},
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, double scale = 1);
   ~TfQuib() override;
 
   TGame& Game() { return *FGame; }
@@ -105,6 +107,7 @@ private:
   void ReportErrorLater(const QString& text);
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
+  void ScaleLayout();
 
   std::unique_ptr<TGame> FGame;
   std::function<void(const QUrl&)> FHelpOpener;
