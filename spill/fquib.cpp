@@ -228,8 +228,11 @@ void TfQuib::ReportErrorLater(const QString& text) {
       Qt::QueuedConnection);
 }
 
+// The turn's roll ends with a pawn on a task: its letters' rings are made
+// ready now, while nothing moves, not in the roll's last tick.
 void TfQuib::btStartClick() {
   Guarded([&] { FGame->StartOrContinue(); });
+  FScene->PrepareRings();
 }
 
 void TfQuib::btDiceClick() {

@@ -116,6 +116,9 @@ public:
   QFont FontOf(TFontRole role) const;
   // Shapes every text not shaped yet; painting shapes what it draws in any case.
   void Prepare();
+  // Makes the letters' outlines of every text with a halo, which its rings
+  // are drawn from once an item lies on it.
+  void PrepareRings();
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
