@@ -17,9 +17,12 @@ and of the eleventh tick, which ends the roll.
 
 With several programs, each plays --rolls rolls on a server of its own, one
 after the other, and that --rounds times: A B A B ..., so that a change of
-the machine's load meets them alike. Each clicks at the places its own build
-directory's layout tool prints (tests/mondakuru_layoutvars beside the
-program's folder), or those of --layout-tool for all.
+the machine's load meets them alike. With several screens (--screen
+1600x900,1366x768,1024x600) each program plays on each, in the same turns.
+Each clicks at the places its own build directory's layout tool prints
+(tests/mondakuru_layoutvars beside the program's folder), or those of
+--layout-tool for all, times the scale the window is drawn at: its width on
+the screen over the layout's.
 """
 
 import argparse
@@ -41,23 +44,38 @@ BEFORE_MS, AFTER_MS = 20, 30  # a tick's share of the time around it
 
 class Places:
     """The window's places that the script clicks, in pixels of the window
-    with its menu bar, from the layout tool's figures `layout`."""
+    with its menu bar as it is drawn: the layout tool's figures `layout`
+    times `scale`, the pixels of the window per pixel of the layout."""
 
-    def __init__(self, layout):
+    def __init__(self, layout, scale=1.0):
+        self.scale = scale
         self.menu = layout["MENU_HEIGHT"]
-        self.start = self.middle(layout, "START_BUTTON")
-        self.dice = self.middle(layout, "DICE_BUTTON")
+        self.start = self.at(self.middle(layout, "START_BUTTON"))
+        self.dice = self.at(self.middle(layout, "DICE_BUTTON"))
         self.cell = self.middle(layout, "CELL")
         self.pitch, self.columns, self.cells = layout["CELL_PITCH"], layout["CELL_COLUMNS"], layout["CELL_COUNT"]
 
+    def at(self, point):
+        """A point of the layout where the window draws it."""
+        return tuple(int(n * self.scale + 0.5) for n in point)
+
     def middle(self, layout, name):
-        """The middle of the rectangle NAME, below the menu bar."""
-        return (layout[name + "_LEFT"] + layout[name + "_WIDTH"] // 2,
-                self.menu + layout[name + "_TOP"] + layout[name + "_HEIGHT"] // 2)
+        """The middle of the rectangle NAME, below the menu bar, in the layout's pixels."""
+        return (layout[name + "_LEFT"] + layout[name + "_WIDTH"] / 2,
+                self.menu + layout[name + "_TOP"] + layout[name + "_HEIGHT"] / 2)
 
     def result_cell(self, c):
         """The middle of result cell c (0 to the number of cells - 1), in rows of `columns`."""
-        return (self.cell[0] + self.pitch * (c % self.columns), self.cell[1] + self.pitch * (c // self.columns))
+        return self.at((self.cell[0] + self.pitch * (c % self.columns),
+                        self.cell[1] + self.pitch * (c // self.columns)))
+
+
+def window_width(display, window):
+    """The width of the window on the screen, in pixels."""
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True, text=True,
+                           check=True).stdout
+    return int(dict(line.split("=", 1) for line in shell.split())["WIDTH"])
 
 
 def cpu_ns(pid):
@@ -125,8 +143,9 @@ def roll(display, window, pid, dice):
     return shares(seen)
 
 
-def play(program, places, rolls, width, height, label):
-    """Rolls on a fresh server, clicking at `places`: a list of shares(), one per roll."""
+def play(program, layout, rolls, width, height, label):
+    """Rolls on a fresh server, clicking at the places of `layout` where the
+    window draws them: a list of shares(), one per roll."""
     found = []
     with Xvfb(width, height) as xvfb:
         client = XClient(xvfb.display)
@@ -137,6 +156,8 @@ def play(program, places, rolls, width, height, label):
                 window = int(subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Mondakuru$"],
                                             env=env, capture_output=True, text=True, timeout=20).stdout.split()[0])
                 time.sleep(1.0)
+                places = Places(layout, window_width(xvfb.display, window) / layout["CLIENT_WIDTH"])
+                print(f"{label}: window drawn at {places.scale:.3f}", flush=True)
                 attempts = 0
                 while len(found) < rolls and attempts < 3 * rolls:
                     attempts += 1
@@ -160,7 +181,8 @@ def play(program, places, rolls, width, height, label):
 
 def quartiles(values):
     q = statistics.quantiles(values, n=4)
-    return f"{statistics.median(values) / 1e6:.3f} ms ({q[0] / 1e6:.3f} / {q[2] / 1e6:.3f})"
+    return (f"{statistics.median(values) / 1e6:.3f} ms ({q[0] / 1e6:.3f} / {q[2] / 1e6:.3f}), "
+            f"max {max(values) / 1e6:.3f} ms")
 
 
 def main():
@@ -168,27 +190,29 @@ def main():
     parser.add_argument("programs", nargs="+", help="the game (build/mondakuru), or several to compare")
     parser.add_argument("--rolls", type=int, default=8, help="measured rolls per round and program")
     parser.add_argument("--rounds", type=int, default=1, help="rounds, each program once in each")
-    parser.add_argument("--screen", default="1600x900", help="the screen's size, WIDTHxHEIGHT")
+    parser.add_argument("--screen", default="1600x900",
+                        help="the screen's size, WIDTHxHEIGHT, or several, separated by commas")
     parser.add_argument("--layout-tool", metavar="TOOL",
                         help="the layout tool whose places all the programs are clicked at (by default "
                              "each program's own: tests/mondakuru_layoutvars in its build directory)")
     args = parser.parse_args()
-    width, height = (int(n) for n in args.screen.split("x"))
+    screens = [tuple(int(n) for n in screen.split("x")) for screen in args.screen.split(",")]
     tools = [args.layout_tool or layout_tool_in(os.path.dirname(os.path.abspath(program)))
              for program in args.programs]
-    places = [Places(read_layout(tool)) for tool in tools]
-    labels = [chr(ord("A") + i) for i in range(len(args.programs))]
-    results = {label: [] for label in labels}
+    layouts = [read_layout(tool) for tool in tools]
+    runs = [(f"{chr(ord('A') + i)} {w}x{h}", program, layout, w, h)
+            for (w, h) in screens for i, (program, layout) in enumerate(zip(args.programs, layouts))]
+    results = {run[0]: [] for run in runs}
     for _ in range(args.rounds):
-        for label, program, at in zip(labels, args.programs, places):
-            results[label] += play(program, at, args.rolls, width, height, label)
+        for label, program, layout, w, h in runs:
+            results[label] += play(program, layout, args.rolls, w, h, label)
     print()
-    print("median (quartiles) of the click's and the ticks' CPU time")
+    print("median (quartiles), max of the click's and the ticks' CPU time")
     rows = [("the click", lambda r: [p[0] for p in r]), ("tick 1", lambda r: [p[1] for p in r]),
             ("ticks 2 to 10", lambda r: [b for p in r for b in p[2:TICKS]]),
             ("tick 11", lambda r: [p[TICKS] for p in r]),
             ("the dearest tick of each roll", lambda r: [max(p[1:]) for p in r])]
-    for label, program in zip(labels, args.programs):
+    for label, program, *_ in runs:
         rolls = results[label]
         print(f"{label} {program}: {len(rolls)} rolls")
         if len(rolls) < 2:

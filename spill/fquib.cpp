@@ -32,19 +32,22 @@
 #include <exception>
 
 TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes,
-               std::function<bool(const QUrl&)> help, QWidget* parent)
+               std::function<bool(const QUrl&)> help, QWidget* parent, double scale)
     : QMainWindow(parent),
       FHelpOpener(help ? std::move(help) : [](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()) {
+      FBoxes(boxes ? std::move(boxes) : std::make_unique<TMessageBox>()),
+      FLayoutScale(scale > 0 ? scale : 1) {
   InstallAccessibleScene();
   InstallAccessibleMenus();
   setObjectName(QStringLiteral("fQuib"));
   setWindowTitle(QString::fromUtf8(WindowText::WindowTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  if (font().pixelSize() != FontStyles[frDefault].PixelSize) { // main() sets it for the whole program
+  // main() sets the font for the whole program; the texts are measured once, in the font of the scale.
+  if (const int size = ScaledLength(FontStyles[frDefault].PixelSize, FLayoutScale);
+      font().pixelSize() != size) {
     QFont windowFont = font();
-    windowFont.setPixelSize(FontStyles[frDefault].PixelSize);
+    windowFont.setPixelSize(size);
     setFont(windowFont);
   }
 
@@ -59,7 +62,10 @@ TfQuib::TfQuib(std::function<int(int)> random, std::unique_ptr<TBoxOpener> boxes
   tiQuib->setInterval(DiceInterval);
   tiQuib->setTimerType(Qt::PreciseTimer);
 
-  setFixedSize(ClientWidth, ClientHeight + MenuBarHeight); // the window manager offers no other size
+  if (FLayoutScale == 1)
+    setFixedSize(ClientWidth, ClientHeight + MenuBarHeight); // the window manager offers no other size
+  else
+    ScaleLayout();
   move(WindowLeft, WindowTop);
   FormCreate(std::move(random));
 }
@@ -80,12 +86,17 @@ void TfQuib::SetProgramIcon() {
   QApplication::setWindowIcon(icon); // for the message boxes and the desktop
 }
 
-// The window's font first: the captions, boxes and buttons take its size
-// before the panels place them.
 void TfQuib::SetLayoutScale(double scale) {
   if (!(scale > 0) || scale == FLayoutScale)
     return;
   FLayoutScale = scale;
+  ScaleLayout();
+}
+
+// The window's font first: the captions, boxes and buttons take its size
+// before the panels place them.
+void TfQuib::ScaleLayout() {
+  const double scale = FLayoutScale;
   QFont windowFont = font();
   windowFont.setPixelSize(ScaledLength(FontStyles[frDefault].PixelSize, scale));
   setFont(windowFont);
@@ -113,6 +124,7 @@ void TfQuib::SetHelpOpener(std::function<void(const QUrl&)> opener) {
 // the panel each belongs to.
 void TfQuib::BuildLayout(QWidget* client) {
   FScene = new TScene(client);
+  FScene->SetScale(FLayoutScale); // before its items: each is measured once
   WatchScene(*FScene);
   FScene->setGeometry(0, 0, ClientWidth, ClientHeight);
   FBoard = std::make_unique<TBoardPanel>(*FScene);
@@ -224,8 +236,11 @@ void TfQuib::ReportErrorLater(const QString& text) {
       Qt::QueuedConnection);
 }
 
+// The turn's roll ends with a pawn on a task: its letters' rings are made
+// ready now, while nothing moves, not in the roll's last tick.
 void TfQuib::btStartClick() {
   Guarded([&] { FGame->StartOrContinue(); });
+  FScene->PrepareRings();
 }
 
 void TfQuib::btDiceClick() {

@@ -37,10 +37,12 @@ public:
   // random(n) must return 0 <= r < n; an empty function gives the model's own
   // clock-seeded source. Every message box goes through `boxes`; none gives
   // the real boxes (TMessageBox). `help` hands the help page to the desktop
-  // and tells whether it could; none gives the desktop's own opener. The first
-  // board is dealt before this returns.
+  // and tells whether it could; none gives the desktop's own opener. The
+  // window is laid out at `scale` from the start, as SetLayoutScale lays it
+  // out (a scale not above 0 is 1). The first board is dealt before this
+  // returns.
   explicit TfQuib(std::function<int(int)> random = {}, std::unique_ptr<TBoxOpener> boxes = {},
-                  std::function<bool(const QUrl&)> help = {}, QWidget* parent = nullptr);
+                  std::function<bool(const QUrl&)> help = {}, QWidget* parent = nullptr, double scale = 1);
   ~TfQuib() override;
 
   TGame& Game() { return *FGame; }
@@ -110,6 +112,7 @@ private:
   void OpenBox(const QString& caption, const QString& text, TBoxKind kind);
   void SetProgramIcon();
   bool Confirming() const;
+  void ScaleLayout();
 
   std::unique_ptr<TGame> FGame;
   std::function<bool(const QUrl&)> FHelpOpener;

@@ -66,7 +66,8 @@ int main(int argc, char* argv[]) {
   InstallAppFont();
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID)); // the desktop shows its icon
-  TfQuib window;
+  // Built at the scale of the screen it opens on, so that no text is measured twice.
+  TfQuib window({}, {}, {}, nullptr, TWindowFit::FirstScale(shape));
   // The scale is chosen from the screen the window is on, and again at every change.
   TWindowFit fit(&window, shape, [&window](double scale) { window.SetLayoutScale(scale); });
   QObject::connect(&fit, &TWindowFit::noRoom, [](const QString& reason) {

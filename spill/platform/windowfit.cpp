@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -44,6 +45,17 @@ TWindowFit::TWindowFit(QWidget* window, const TWindowShape& shape, TScaleSetter 
   connect(qApp, &QGuiApplication::screenRemoved, this, &TWindowFit::Later);
   connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TWindowFit::Later);
   Refit();
+}
+
+double TWindowFit::FirstScale(const TWindowShape& shape) {
+  QScreen* screen = QGuiApplication::screenAt(QRect(shape.Place, shape.Size).center());
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return 1;
+  const TScreenInfo info{screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()};
+  const TScreenFit fit = FitWindow(info, shape, QMargins(), shape.Place);
+  return fit.Shown ? fit.Scale : 1;
 }
 
 TWindowFit::~TWindowFit() {

@@ -39,6 +39,11 @@ public:
   TWindowFit(QWidget* window, const TWindowShape& shape, TScaleSetter setScale);
   ~TWindowFit() override;
 
+  // The scale the first fit gives a window of `shape` not yet made: on the
+  // screen at its place, without a frame, as the fit sees a window that is
+  // not shown yet; 1 where no screen has room for it.
+  static double FirstScale(const TWindowShape& shape);
+
   // The last fit.
   const TScreenFit& Fit() const { return FFit; }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "fontstyle.h"
+#include "glyphoutlines.h"
 
 #include <QColor>
 #include <QFont>
@@ -115,6 +116,9 @@ public:
   QFont FontOf(TFontRole role) const;
   // Shapes every text not shaped yet; painting shapes what it draws in any case.
   void Prepare();
+  // Makes the letters' outlines of every text with a halo, which its rings
+  // are drawn from once an item lies on it.
+  void PrepareRings();
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
@@ -189,6 +193,7 @@ private:
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
   mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
   mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
+  mutable TGlyphOutlines FGlyphs;                  // the task texts' letters, for their rings
   QImage FPicture;
   double FScale = 1;
   QFont FShapedIn; // the default role's font the texts were last shaped in

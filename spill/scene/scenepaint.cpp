@@ -17,6 +17,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -196,13 +197,17 @@ void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem draw
 void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
   const int index = drawn.Index();
   const QRect& area = FAreas[index];
-  const QPainterPath letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred);
+  std::optional<QPainterPath> letters; // made only once a later item lies on the text's place
   const qreal line = pixels.Line() * FScale / pixels.Effective(); // in the scene's pixels
   QRegion met;                                                    // in device pixels, as the items are drawn
-  for (int i = index + 1; i < Count(); ++i)
-    if (FItems[i].Visible && FAreas[i].intersects(area) &&
-        letters.intersects(Ink(FItems[i], FAreas[i], line)))
+  for (int i = index + 1; i < Count(); ++i) {
+    if (!FItems[i].Visible || !FAreas[i].intersects(area))
+      continue;
+    if (!letters)
+      letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred, FGlyphs);
+    if (letters->intersects(Ink(FItems[i], FAreas[i], line)))
       met += pixels.Device(FAreas[i]) & pixels.Device(area);
+  }
   if (met.isEmpty())
     return;
   const double reach = HaloReach * std::max(1.0, pixels.Effective()); // in device pixels
@@ -213,8 +218,17 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
   painter.setPen(QPen(FItems[index].Halo, 2 * reach * FScale / pixels.Effective(), Qt::SolidLine,
                       Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(FItems[index].Halo);
-  painter.drawPath(letters);
+  painter.drawPath(*letters);
   painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A glyph's outline costs far more to load than the rings cost to draw.
+void TScene::PrepareRings() {
+  for (int i = 0; i < Count(); ++i)
+    if (FItems[i].Kind == ikText && FItems[i].Halo.isValid() && !FItems[i].Text.isEmpty()) {
+      Shape(TItem(i));
+      FRuns[i]->Outline(QRectF(FAreas[i]), FItems[i].Centred, FGlyphs);
+    }
 }
 
 // Whether no other shown item lies under or over the item's place.

@@ -1,5 +1,7 @@
 #include "textrun.h"
 
+#include "glyphoutlines.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
@@ -38,15 +40,15 @@ void TTextRun::Draw(QPainter& painter, const QRectF& rect, bool centred) const {
   FLayout.draw(&painter, Origin(rect, centred));
 }
 
-QPainterPath TTextRun::Outline(const QRectF& rect, bool centred) const {
+QPainterPath TTextRun::Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const {
   if (!FOutline) {
     QPainterPath outline;
     for (const QGlyphRun& run : FLayout.glyphRuns()) {
       const QRawFont font = run.rawFont();
-      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<quint32> indexes = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-        outline.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+        outline.addPath(glyphs.Of(font, indexes[i]).translated(positions[i]));
     }
     FOutline = outline;
   }

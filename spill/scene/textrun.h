@@ -11,6 +11,7 @@
 
 class QPainter;
 class QPaintDevice;
+class TGlyphOutlines;
 
 class TTextRun {
 public:
@@ -20,8 +21,8 @@ public:
   // Draws the line in the painter's pen where QPainter::drawText puts a single
   // line in the rectangle: vertically centred, at the left or horizontally centred.
   void Draw(QPainter& painter, const QRectF& rect, bool centred) const;
-  // The outlines of the letters where Draw puts them.
-  QPainterPath Outline(const QRectF& rect, bool centred) const;
+  // The outlines of the letters where Draw puts them, each glyph's taken from `glyphs`.
+  QPainterPath Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const;
   // The size QFontMetrics::boundingRect gives the text in a large square.
   QSize NeededSize(bool centred) const;
 

@@ -5,6 +5,7 @@
 #include "look/appfont.h"
 #include "pixels.h"
 #include "tables/layout.h"
+#include "testrandom.h"
 #include "widgets/colorbox.h"
 #include "windowfixture.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -127,6 +129,38 @@ private slots:
     Window->SetLayoutScale(0); // not a scale: nothing changes
     Window->SetLayoutScale(-1);
     ComparePlaces(scale);
+  }
+
+  // A window made at a scale is the window made at 1 and laid out at it:
+  // every control at the same place in the same font, every item at the
+  // same place, every pixel alike.
+  void madeAtAScale_data() { placesAtAScale_data(); }
+  void madeAtAScale() {
+    QFETCH(double, scale);
+    constexpr std::uint64_t Seed = 25;
+    TfQuib laidOut(TSmallRandom(Seed), std::make_unique<TBoxRecorder>());
+    laidOut.SetLayoutScale(scale);
+    TfQuib made(TSmallRandom(Seed), std::make_unique<TBoxRecorder>(), {}, nullptr, scale);
+    QCOMPARE(made.LayoutScale(), scale);
+    QVERIFY(Present(laidOut)); // each drawn while it is the active window
+    const QImage drawn = laidOut.grab().toImage();
+    QVERIFY(Present(made));
+    QCOMPARE(made.size(), laidOut.size());
+    QCOMPARE(made.font(), laidOut.font());
+    const QList<QWidget*> controls = made.findChildren<QWidget*>(), others = laidOut.findChildren<QWidget*>();
+    QCOMPARE(controls.size(), others.size());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      QCOMPARE(controls[i]->objectName(), others[i]->objectName());
+      QVERIFY2(controls[i]->geometry() == others[i]->geometry(), qPrintable(controls[i]->objectName()));
+      QVERIFY2(controls[i]->font() == others[i]->font(), qPrintable(controls[i]->objectName()));
+    }
+    const TScene &scene = *SceneOf(made), &other = *SceneOf(laidOut);
+    QCOMPARE(scene.Count(), other.Count());
+    for (int i = 0; i < scene.Count(); ++i) {
+      QVERIFY2(scene.Area(TItem(i)) == other.Area(TItem(i)), qPrintable(scene.Item(TItem(i)).Name));
+      QVERIFY2(scene.Item(TItem(i)).Rect == other.Item(TItem(i)).Rect, qPrintable(scene.Item(TItem(i)).Name));
+    }
+    QVERIFY(made.grab().toImage() == drawn);
   }
 
   // In the middle of a turn with marks struck, a refit keeps the turn, the

@@ -3,12 +3,14 @@
 // screen must be what QPainter::drawText and drawRect draw in the item's
 // rectangle, and an auto-sized text must take the size QFontMetrics gives it.
 #include "look/appfont.h"
+#include "scene/glyphoutlines.h"
 #include "scene/scene.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
 
 #include <memory>
@@ -184,6 +186,24 @@ private slots:
       const TItem shape = Scene->Add(item);
       QVERIFY(Scene->grab().toImage() == RectangleByPainter(shape));
     }
+  }
+
+  // Each glyph's outline is its own font's, whichever fonts were asked
+  // before, and again once more fonts were asked than are kept.
+  void glyphOutlinesAsTheFontGivesThem() {
+    std::vector<QRawFont> fonts;
+    for (int size : {9, 13, 17, 22, 23, 31}) {
+      QFont face = Scene->FontOf(frDefault);
+      face.setPixelSize(size);
+      face.setBold(size % 2 == 0);
+      fonts.push_back(QRawFont::fromFont(face));
+    }
+    TGlyphOutlines outlines;
+    for (int round = 0; round < 2; ++round)
+      for (const QRawFont& font : fonts)
+        for (quint32 glyph : font.glyphIndexesForString(QStringLiteral("12 + 9 START")))
+          QVERIFY2(outlines.Of(font, glyph) == font.pathForGlyph(glyph),
+                   qPrintable(QStringLiteral("glyph %1 at %2 px").arg(glyph).arg(font.pixelSize())));
   }
 
   // A new font of the scene reshapes every text.
