@@ -115,6 +115,24 @@ private slots:
     QCOMPARE(After([&] { Window->stSumClick(CellOf(Sum())); }), TTexts{}); // no answer is awaited
   }
 
+  // Each strike says how many cells of its value the player has left: the
+  // four cells of 15, struck one after the other by one player (a right
+  // answer where the task's sum is 15, else a wrong one).
+  void strikeSaysTheCellsLeft() {
+    Window->mOptionsPlayersClick(1);
+    QPushButton* start = Button(*Window, "btStart");
+    const char* const left[] = {"nach 3 fräi.", "nach 2 fräi.", "nach 1 fräi.", "keng méi fräi."};
+    for (const char* expected : left) {
+      After([&] { QTest::mouseClick(start, Qt::LeftButton); });
+      Script.RollOnce(1);
+      After([&] { PlayRoll(*Window); });
+      const std::vector<QString> said = After([&] { Window->stSumClick(CellOf(15)); });
+      QCOMPARE(said.size(), std::size_t(1));
+      QVERIFY2(said[0].contains(QStringLiteral("15 duerchgestrach, ") + QString::fromUtf8(expected)),
+               qPrintable(said[0]));
+    }
+  }
+
   // One player who rolls six every time reaches field 24 in four turns; with
   // the exact-roll rule the fifth six cannot be moved, and the five fields
   // still needed are said, not shown.
