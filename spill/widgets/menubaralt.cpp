@@ -4,15 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include <algorithm>
-#include <array>
-
 namespace {
-
-// The keys the bar moves by while it has the keyboard: along its titles,
-// into a menu, and out of the bar.
-constexpr auto BarKeys = std::to_array<int>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                                             Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape});
 
 // Alt itself, with no other modifier held.
 bool AltAlone(const QKeyEvent& key) {
@@ -23,27 +15,46 @@ bool AltAlone(const QKeyEvent& key) {
 
 TMenuBarAlt::TMenuBarAlt(QMenuBar* bar) : QObject(bar), FBar(bar) {
   qApp->installEventFilter(this);
+  QAccessible::installActivationObserver(this);
+  accessibilityActiveChanged(QAccessible::isActive());
+}
+
+TMenuBarAlt::~TMenuBarAlt() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void TMenuBarAlt::accessibilityActiveChanged(bool active) {
+  FActive = active;
+  FAltDown = false;
 }
 
 void TMenuBarAlt::Install(QMenuBar* bar) {
   new TMenuBarAlt(bar);
 }
 
-// As Qt's own Alt leaves it: the bar has the focus with a title highlighted.
-bool TMenuBarAlt::HasKeyboard() const {
-  return QApplication::focusWidget() == FBar && FBar->activeAction();
+// A control of the bar's window; an open menu is a window of its own and
+// keeps Alt for itself.
+bool TMenuBarAlt::InWindow(QObject* target) const {
+  auto* control = qobject_cast<QWidget*>(target);
+  return control && control->window() == FBar->window();
 }
 
+// A key event goes to the window system's window, then to the focused
+// control and on up to the window; it counts where it reaches a control.
 bool TMenuBarAlt::eventFilter(QObject* target, QEvent* event) {
+  if (!FActive)
+    return false;
   switch (event->type()) {
-  case QEvent::KeyPress: {
-    auto* key = static_cast<QKeyEvent*>(event);
-    KeyPressed(*key);
-    return HandOnToBar(target, key);
-  }
+  case QEvent::ShortcutOverride:
+    return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && InWindow(target);
+  case QEvent::KeyPress:
+    KeyPressed(target, *static_cast<QKeyEvent*>(event));
+    break;
   case QEvent::KeyRelease:
-    if (FAltDown && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-      AltReleased();
+    if (FAltDown && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+      FAltDown = false;
+      ToggleAsQtDoes();
+    }
     break;
   case QEvent::Shortcut:
   case QEvent::MouseButtonPress:
@@ -59,25 +70,8 @@ bool TMenuBarAlt::eventFilter(QObject* target, QEvent* event) {
   return false;
 }
 
-// Alt's repeats while it is held do not count.
-void TMenuBarAlt::KeyPressed(const QKeyEvent& key) {
-  if (key.isAutoRepeat() && key.key() == Qt::Key_Alt)
-    return;
-  if (!AltAlone(key) || QApplication::activePopupWidget()) {
-    FAltDown = false;
-    return;
-  }
-  FAltDown = true;
-  FHadKeyboard = HasKeyboard();
-}
-
-// Qt's own handling has had the release, or has it next: where the bar is
-// still as it was, that handling was called off, or is still to come and
-// then finds its watch ended.
-void TMenuBarAlt::AltReleased() {
-  FAltDown = false;
-  if (HasKeyboard() == FHadKeyboard)
-    ToggleAsQtDoes();
+void TMenuBarAlt::KeyPressed(QObject* target, const QKeyEvent& key) {
+  FAltDown = AltAlone(key) && InWindow(target);
 }
 
 // Qt's Alt handling is the bar's event filter on its window: it is handed a
@@ -92,17 +86,4 @@ void TMenuBarAlt::ToggleAsQtDoes() {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
   handling->eventFilter(FBar->window(), &check);
   handling->eventFilter(FBar->window(), &release);
-}
-
-// A key the bar moves by, pressed while the bar has the keyboard but sent to
-// another control of the window, goes to the bar instead, and no further up
-// from that control.
-bool TMenuBarAlt::HandOnToBar(QObject* target, QKeyEvent* key) {
-  auto* control = qobject_cast<QWidget*>(target);
-  if (!control || control == FBar || control->window() != FBar->window() || !HasKeyboard() ||
-      QApplication::activePopupWidget() || std::ranges::find(BarKeys, key->key()) == BarKeys.end())
-    return false;
-  QCoreApplication::sendEvent(FBar, key);
-  key->accept();
-  return true;
 }

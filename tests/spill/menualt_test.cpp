@@ -1,69 +1,113 @@
-// Alt alone gives the menu bar the keyboard, its first title highlighted, as
-// Qt's own Alt does, also when a screen reader's bridge delivers a key event
-// late, between Alt's press and its release; Alt again takes the keyboard
-// back; Alt held while another key is pressed leaves the bar alone; and the
-// arrows after Alt move along the bar's titles, never along the focus order.
+// While an assistive technology is active, Alt alone gives the menu bar the
+// keyboard with its first title highlighted, as Qt's own Alt does, also
+// through a screen reader's bridge that holds back each key until the reader
+// has answered; Alt again gives it back; another key, a click or another
+// window between leaves the bar alone; and the arrows after Alt move along
+// the bar's titles, never along the focus order. The keys come from the
+// window system, through the window's own window.
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <QWindow>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// How Alt reaches the window. A screen reader's bridge holds back each key
-// press and release until the reader has seen it, but not the shortcut check
-// Qt makes before a press; so the release of a key pressed just before Alt
-// can come after that check, or after Alt's press itself.
-enum TAltWay { awClean, awLateAfterPress, awLateAfterCheck };
+// A stand-in for Qt's screen reader bridge, ahead of the window's own event
+// filters as the bridge is (it starts once the window is made): it holds
+// back each key press and release from the window system and, once the
+// reader has answered, hands the receiver a copy made as the bridge makes
+// it.
+class TReaderBridge : public QObject {
+public:
+  TReaderBridge() { qApp->installEventFilter(this); }
+  ~TReaderBridge() override { qApp->removeEventFilter(this); }
+  void Answer() {
+    for (auto& [to, copy] : std::exchange(FHeld, {}))
+      if (to)
+        QCoreApplication::postEvent(to, copy.release());
+    QCoreApplication::sendPostedEvents();
+  }
 
-struct TAltCase {
-  const char* Name;
-  TAltWay Way;
+protected:
+  bool eventFilter(QObject* to, QEvent* event) override {
+    if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    FHeld.emplace_back(to, std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                       key->nativeScanCode(), key->nativeVirtualKey(),
+                                                       key->nativeModifiers(), key->text(),
+                                                       key->isAutoRepeat(), key->count()));
+    return true;
+  }
+
+private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> FHeld;
 };
 
-constexpr auto AltWays = std::to_array<TAltCase>({
-    {"alone", awClean},
-    {"with a late release after its press", awLateAfterPress},
-    {"with a late release after its shortcut check", awLateAfterCheck},
+// No reader, a reader that answers each key before the next one comes, or
+// one that answers only after all of them (quick keys, a busy reader).
+enum TReader { rdNone, rdPrompt, rdSlow };
+
+// A key going down or up, with the modifiers held before it.
+struct TStroke {
+  bool Down;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Held = Qt::NoModifier;
+};
+
+// Alt, maybe with a digit pressed before it and let go while it is down.
+struct TAltWay {
+  const char* Name;
+  TReader Reader;
+  bool DigitBetween;
+};
+
+constexpr auto AltWays = std::to_array<TAltWay>({
+    {"straight", rdNone, false},
+    {"through a prompt reader", rdPrompt, false},
+    {"through a slow reader", rdSlow, false},
+    {"with a digit let go while it is down", rdNone, true},
+    {"with a digit let go while it is down, through a slow reader", rdSlow, true},
 });
-
-void Send(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent event(type, key, modifiers);
-  QCoreApplication::sendEvent(to, &event);
-}
-
-// Alt pressed and released at the focus widget, in the given way. The
-// events of Alt's press carry the state before it, as the window system
-// gives them; Qt reads them as Alt alone.
-void PressAlt(TAltWay way) {
-  QWidget* at = QApplication::focusWidget();
-  if (way == awLateAfterCheck) {
-    Send(at, QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-    Send(at, QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier);
-    Send(at, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-  } else {
-    QTest::keyPress(at, Qt::Key_Alt, Qt::AltModifier);
-    if (way == awLateAfterPress)
-      Send(at, QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier);
-  }
-  QTest::keyRelease(at, Qt::Key_Alt);
-}
 
 // Keys pressed while Alt is held: a letter (a menu's letter, were there
 // one), Tab (switching windows), a digit; and Alt pressed with Ctrl held.
 struct TChordCase {
   const char* Name;
-  Qt::Key Key;
-  Qt::KeyboardModifiers Before;
+  std::array<TStroke, 4> Strokes;
 };
 
 constexpr auto Chords = std::to_array<TChordCase>({
-    {"Alt+S", Qt::Key_S, Qt::NoModifier},
-    {"Alt+Tab", Qt::Key_Tab, Qt::NoModifier},
-    {"Alt+7", Qt::Key_7, Qt::NoModifier},
-    {"Ctrl+Alt", Qt::Key_Control, Qt::ControlModifier},
+    {"Alt+S",
+     {{{true, Qt::Key_Alt},
+       {true, Qt::Key_S, Qt::AltModifier},
+       {false, Qt::Key_S, Qt::AltModifier},
+       {false, Qt::Key_Alt, Qt::AltModifier}}}},
+    {"Alt+Tab",
+     {{{true, Qt::Key_Alt},
+       {true, Qt::Key_Tab, Qt::AltModifier},
+       {false, Qt::Key_Tab, Qt::AltModifier},
+       {false, Qt::Key_Alt, Qt::AltModifier}}}},
+    {"Alt+7",
+     {{{true, Qt::Key_Alt},
+       {true, Qt::Key_7, Qt::AltModifier},
+       {false, Qt::Key_7, Qt::AltModifier},
+       {false, Qt::Key_Alt, Qt::AltModifier}}}},
+    {"Ctrl+Alt",
+     {{{true, Qt::Key_Control},
+       {true, Qt::Key_Alt, Qt::ControlModifier},
+       {false, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier},
+       {false, Qt::Key_Control, Qt::ControlModifier}}}},
 });
 
 } // namespace
@@ -73,6 +117,38 @@ class TMenuAltTest : public QObject, TScriptedWindow {
 
   QMenuBar* Bar() { return Window->menuBar(); }
   QWidget* Control(const char* name) { return Find<QWidget>(*Window, QString::fromLatin1(name)); }
+  // The keys from the window system, through the reader.
+  template <class Strokes> void Type(TReader reader, const Strokes& strokes) {
+    std::optional<TReaderBridge> bridge;
+    if (reader != rdNone)
+      bridge.emplace();
+    for (const TStroke& stroke : strokes) {
+      if (stroke.Down)
+        QTest::keyPress(Window->windowHandle(), stroke.Key, stroke.Held);
+      else
+        QTest::keyRelease(Window->windowHandle(), stroke.Key, stroke.Held);
+      if (reader == rdPrompt)
+        bridge->Answer();
+    }
+    if (bridge)
+      bridge->Answer();
+  }
+  // Alt in the given way, then a click of `after` if any.
+  void PressAlt(const TAltWay& way, Qt::Key after = Qt::Key_unknown) {
+    std::vector<TStroke> strokes;
+    if (way.DigitBetween)
+      strokes.push_back({true, Qt::Key_7});
+    strokes.push_back({true, Qt::Key_Alt});
+    if (way.DigitBetween)
+      strokes.push_back({false, Qt::Key_7, Qt::AltModifier});
+    strokes.push_back({false, Qt::Key_Alt, Qt::AltModifier});
+    if (after != Qt::Key_unknown)
+      strokes.insert(strokes.end(), {{true, after}, {false, after}});
+    Type(way.Reader, strokes);
+  }
+  void Click(TReader reader, Qt::Key key) {
+    Type(reader, std::initializer_list<TStroke>{{true, key}, {false, key}});
+  }
   // The bar has the keyboard with this title highlighted and no menu open.
   bool BarHas(int title) {
     return QApplication::focusWidget() == Bar() && Bar()->activeAction() == Bar()->actions().value(title) &&
@@ -103,30 +179,30 @@ private slots:
     QAccessible::setActive(false);
   }
 
-  // Alt gives the bar the keyboard from every place, however late a release
-  // comes; Escape gives it back to the place it came from.
+  // Alt gives the bar the keyboard from every place, in every way; Escape
+  // gives it back to the place it came from.
   void altOpensTheBar() {
     FromEveryPlace([&](QWidget* at, const char* place) {
-      for (const TAltCase& c : AltWays) {
-        const QByteArray what = QByteArray(place) + ", Alt " + c.Name;
+      for (const TAltWay& way : AltWays) {
+        const QByteArray what = QByteArray(place) + ", Alt " + way.Name;
         QCOMPARE(QApplication::focusWidget(), at);
-        PressAlt(c.Way);
+        PressAlt(way);
         QVERIFY2(BarHas(0), what);
-        QTest::keyClick(Bar(), Qt::Key_Escape);
+        Click(rdNone, Qt::Key_Escape);
         QVERIFY2(BarShutAt(at), what);
       }
     });
   }
 
-  // Alt while the bar has the keyboard gives it back, in every way Alt comes.
+  // Alt while the bar has the keyboard gives it back, in every way.
   void altTwiceCloses() {
     QWidget* start = Control("btStart");
-    for (const TAltCase& opening : AltWays)
-      for (const TAltCase& closing : AltWays) {
+    for (const TAltWay& opening : AltWays)
+      for (const TAltWay& closing : AltWays) {
         const QByteArray what = QByteArray("Alt ") + opening.Name + ", then Alt " + closing.Name;
-        PressAlt(opening.Way);
+        PressAlt(opening);
         QVERIFY2(BarHas(0), what);
-        PressAlt(closing.Way);
+        PressAlt(closing);
         QVERIFY2(BarShutAt(start), what);
       }
   }
@@ -134,73 +210,88 @@ private slots:
   // Another key pressed while Alt is down leaves the bar shut.
   void altWithAnotherKeyLeavesTheBar() {
     QWidget* start = Control("btStart");
-    for (const TChordCase& c : Chords) {
-      if (c.Before != Qt::NoModifier)
-        QTest::keyPress(start, c.Key, c.Before);
-      QTest::keyPress(start, Qt::Key_Alt, c.Before | Qt::AltModifier);
-      if (c.Before == Qt::NoModifier) {
-        QTest::keyPress(start, c.Key, Qt::AltModifier);
-        QTest::keyRelease(start, c.Key, Qt::AltModifier);
+    for (TReader reader : {rdNone, rdSlow})
+      for (const TChordCase& c : Chords) {
+        Type(reader, c.Strokes);
+        QVERIFY2(BarShutAt(start), c.Name);
       }
-      QTest::keyRelease(start, Qt::Key_Alt, c.Before);
-      if (c.Before != Qt::NoModifier)
-        QTest::keyRelease(start, c.Key);
-      QVERIFY2(BarShutAt(start), c.Name);
-    }
   }
 
-  // After Alt the arrows move along the titles (past the settings, shut
-  // during a game) and the keyboard stays on the bar, also when the bridge
-  // hands a held arrow to the control that had the keyboard before.
-  void arrowsStayInTheBar() {
-    FromEveryPlace([&](QWidget* at, const char* place) {
-      for (const TAltCase& c : AltWays) {
-        const QByteArray what = QByteArray(place) + ", Alt " + c.Name;
-        PressAlt(c.Way);
-        QTest::keyClick(Bar(), Qt::Key_Right);
-        const int next = Bar()->actions().indexOf(Bar()->activeAction());
-        QVERIFY2(next > 0 && BarHas(next), what);
-        QTest::keyClick(at, Qt::Key_Left);
-        QVERIFY2(BarHas(0), what + ", a held arrow");
-        QTest::keyClick(at, Qt::Key_Right);
-        QVERIFY2(BarHas(next), what + ", a held arrow back");
-        QTest::keyClick(Bar(), Qt::Key_Escape);
-        QVERIFY2(BarShutAt(at), what);
-      }
-    });
-  }
-
-  // Alt in an open menu is the menu's: it shuts, and the bar keeps the
-  // keyboard on its title, as Qt has it.
-  void altInAMenuShutsIt() {
-    PressAlt(awClean);
-    QTest::keyClick(Bar(), Qt::Key_Down);
-    QWidget* menu = QApplication::activePopupWidget();
-    QVERIFY(menu);
-    QTest::keyPress(menu, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(menu, Qt::Key_Alt);
-    QVERIFY(BarHas(0));
-    QTest::keyClick(Bar(), Qt::Key_Escape);
+  // A shortcut on Alt and a letter acts, and the bar stays shut.
+  void altShortcutActs() {
+    QShortcut letter(QKeySequence(Qt::ALT | Qt::Key_S), Window.get());
+    int taken = 0;
+    connect(&letter, &QShortcut::activated, this, [&] { ++taken; });
+    Type(rdNone, Chords[0].Strokes);
+    QCOMPARE(taken, 1);
     QVERIFY(BarShutAt(Control("btStart")));
   }
 
-  // A click while Alt is down, or another window taking the keyboard (a
-  // window manager's Alt+Tab), leaves the bar shut.
+  // A click while Alt is down, another window taking the keyboard (a
+  // window manager's Alt+Tab), or Alt in another window (a message box)
+  // leaves the bar shut.
   void altInterruptedLeavesTheBar() {
     const auto shut = [&] { return !Bar()->activeAction() && QApplication::focusWidget() != Bar(); };
-    QWidget* start = Control("btStart");
-    QTest::keyPress(start, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(Window->windowHandle(), Qt::Key_Alt);
     QTest::mouseClick(SceneOf(*Window), Qt::LeftButton, Qt::AltModifier, QPoint(1, 1));
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(Window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QVERIFY2(shut(), "a click");
 
     QWidget other;
-    start->setFocus();
-    QTest::keyPress(start, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(Window->windowHandle(), Qt::Key_Alt);
     QVERIFY(Present(other));
     QVERIFY(Present(*Window));
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(Window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QVERIFY2(shut(), "another window");
+
+    QVERIFY(Present(other));
+    QTest::keyPress(other.windowHandle(), Qt::Key_Alt);
+    QTest::keyRelease(other.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY2(!Bar()->activeAction(), "Alt in another window");
+  }
+
+  // Alt in an open menu leaves the menus: the menu and the bar shut, and
+  // the keyboard goes back where it was.
+  void altInAMenuLeavesTheMenus() {
+    PressAlt(AltWays[0]);
+    Click(rdNone, Qt::Key_Down);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::keyPress(menu, Qt::Key_Alt);
+    QTest::keyRelease(menu, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(BarShutAt(Control("btStart")));
+  }
+
+  // Without assistive technology Alt is the bar's own, as Qt has it: it
+  // opens and shuts the bar, and a key let go while Alt is down calls it off.
+  void withoutAssistiveTechnology() {
+    QAccessible::setActive(false);
+    QWidget* start = Control("btStart");
+    PressAlt(AltWays[0]);
+    QVERIFY(BarHas(0));
+    PressAlt(AltWays[0]);
+    QVERIFY(BarShutAt(start));
+    PressAlt(AltWays[3]);
+    QVERIFY(BarShutAt(start));
+  }
+
+  // After Alt the arrows move along the titles (past the settings, shut
+  // during a game) and the keyboard stays on the bar, also when the arrow
+  // was typed before the reader had answered Alt.
+  void arrowsStayInTheBar() {
+    FromEveryPlace([&](QWidget* at, const char* place) {
+      for (const TAltWay& way : AltWays) {
+        const QByteArray what = QByteArray(place) + ", Alt " + way.Name;
+        PressAlt(way, Qt::Key_Right);
+        const int next = Bar()->actions().indexOf(Bar()->activeAction());
+        QVERIFY2(next > 0 && BarHas(next), what);
+        Click(way.Reader, Qt::Key_Left);
+        QVERIFY2(BarHas(0), what + ", back");
+        Click(rdNone, Qt::Key_Escape);
+        QVERIFY2(BarShutAt(at), what);
+      }
+    });
   }
 };
 
