@@ -4,6 +4,7 @@
 #include "scene/scaling.h"
 #include "tables/layout.h"
 #include "tables/windowtexts.h"
+#include "widgets/menubaralt.h"
 #include "widgets/menubarstyle.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ void AddGroup(QMenu* menu, const std::array<const char*, N>& names,
 
 TGameMenu::TGameMenu(QMenuBar* bar) : FBar(bar), FStyle(TMenuBarStyle::Install(bar, MenuBarHeight)) {
   bar->setObjectName(QStringLiteral("mMenu"));
+  TMenuBarAlt::Install(bar);
   QMenu* game = AddMenu(bar, "mGame", WindowText::GameMenu);
   FNewGame = AddItem(game, "mGameNew", WindowText::NewGame);
   FExit = AddItem(game, "mGameExit", WindowText::Exit);

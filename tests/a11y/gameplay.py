@@ -154,28 +154,12 @@ class Game:
             raise Failure("the focus is on cell %d, not %d" % (at, cell))
 
     def open_menu_bar(self):
-        """Alt alone: Qt 6.4's menu bar now and then misses an Alt tap that
-        reaches it through the screen reader's key forwarding (then nothing
-        opens and nothing is said); a child would press it again. A slow
-        build (the sanitizer's) can miss it a few times in a row."""
-        before = len(self.focus.events)
-
-        def menu_focused():
-            last = self.focus.last()
-            return len(self.focus.events) > before and last[0] == "popup menu" and last[1] == "Spill"
-        for attempt in range(8):
-            # Alt again only while the menu has not taken the focus: pressed
-            # on an open menu it would close it.
-            if not menu_focused():
-                self.key("alt")
-            try:
-                wait_for("the menu bar", lambda: any(re.search(r"^Spill popup menu\.$", line)
-                                                     for line in spoken(self.speech)[self.mark:]), timeout=5, pump=pump)
-                break
-            except Failure:
-                print("   (Alt missed, pressed again)" if not menu_focused() else "   (menu open, Orca still silent)")
+        """Alt alone, once: the menu bar takes the keyboard with its first
+        menu, "Spill", every time."""
+        events = len(self.focus.events)
+        self.key("alt")
         self.said(r"^Spill popup menu\.$")
-        self.focused("popup menu", "Spill")
+        self.focused("popup menu", "Spill", events)
 
     @staticmethod
     def place(obj):
