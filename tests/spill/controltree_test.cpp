@@ -1,6 +1,7 @@
 // The real controls of the player panel as a screen reader meets them: the
-// name boxes with their text runs and their states, the number boxes, and
-// the picker with its list.
+// name boxes with their text runs, their states, their caret, selection and
+// character places, the number boxes, and the picker with its actions and
+// its list.
 #include "widgets/colorbox.h"
 #include "widgets/nameedit.h"
 #include "windowfixture.h"
@@ -84,7 +85,8 @@ private slots:
     for (int caret : {0, 2, int(name.size())}) {
       edit->setCursorPosition(caret);
       int start = -1, end = -1;
-      QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), name.mid(caret, 1));
+      const int atCaret = -2; // the offset Qt's text interfaces take for the caret
+      QCOMPARE(text->textAtOffset(atCaret, QAccessible::CharBoundary, &start, &end), name.mid(caret, 1));
       for (int i = 0; i < name.size(); ++i) {
         const QRect r = text->characterRect(i);
         const std::size_t at = static_cast<std::size_t>(i);
