@@ -163,7 +163,7 @@ public:
   QAccessibleInterface* parent() const override {
     if (auto* menu = qobject_cast<QMenu*>(widget()))
       for (QObject* object : menu->menuAction()->associatedObjects())
-        if (auto* owner = qobject_cast<QWidget*>(object); owner && owner != menu)
+        if (auto* owner = qobject_cast<QWidget*>(object))
           if (QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(owner))
             if (const int index = entries->indexOfChild(Entry(owner, menu->menuAction())); index >= 0)
               return entries->child(index);

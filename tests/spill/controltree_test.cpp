@@ -1,6 +1,7 @@
 // The real controls of the player panel as a screen reader meets them: the
-// name boxes with their text runs and their states, the number boxes, and
-// the picker with its list.
+// name boxes with their text runs, their states, their caret, selection and
+// character places, the number boxes, and the picker with its actions and
+// its list.
 #include "widgets/colorbox.h"
 #include "widgets/nameedit.h"
 #include "windowfixture.h"
@@ -8,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
+
+#include <vector>
 
 class TControlTreeTest : public QObject, TScriptedWindow {
   Q_OBJECT
@@ -54,8 +57,63 @@ private slots:
         QCOMPARE(box->state().readOnly, locked);
         QVERIFY(box->state().focusable);
         QCOMPARE(bool(box->editableTextInterface()), !locked);
+        // The bridge sets a box's text by its value where it has no editing
+        // interface: a locked name stays.
+        const QString before = NameBox(slot)->text();
+        const QString offered = QStringLiteral("Ben %1").arg(slot + 1);
+        box->setText(QAccessible::Value, offered);
+        QCOMPARE(NameBox(slot)->text(), locked ? before : offered);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Numm vum Spiller %1").arg(slot + 1));
       }
+    }
+  }
+
+  // Where the caret is, what is selected and where each character is drawn,
+  // as a reader asks for them with the caret at the name's start, inside it
+  // and at its end.
+  void nameBoxCaretAndSelection() {
+    const QString name = QStringLiteral("Noah");
+    Rename(0, name);
+    TNameEdit* edit = NameBox(0);
+    QAccessibleTextInterface* text = Of(edit)->textInterface();
+    QVERIFY(text);
+    std::vector<int> caretX; // where the box draws the caret before each character, and after the last
+    for (int at = 0; at <= name.size(); ++at) {
+      edit->setCursorPosition(at);
+      caretX.push_back(edit->mapToGlobal(edit->CaretRect().center()).x());
+    }
+    for (int caret : {0, 2, int(name.size())}) {
+      edit->setCursorPosition(caret);
+      int start = -1, end = -1;
+      const int atCaret = -2; // the offset Qt's text interfaces take for the caret
+      QCOMPARE(text->textAtOffset(atCaret, QAccessible::CharBoundary, &start, &end), name.mid(caret, 1));
+      for (int i = 0; i < name.size(); ++i) {
+        const QRect r = text->characterRect(i);
+        const std::size_t at = static_cast<std::size_t>(i);
+        QVERIFY2(qAbs(r.left() - caretX[at]) <= 1 && qAbs(r.width() - (caretX[at + 1] - caretX[at])) <= 1,
+                 qPrintable(QStringLiteral("caret %1, character %2").arg(caret).arg(i)));
+      }
+      QVERIFY(text->characterRect(int(name.size())).isNull());
+    }
+
+    struct TSelection {
+      int Start, Length;
+    };
+    for (const TSelection cut : {TSelection{1, 2}, TSelection{0, 4}, TSelection{3, 1}, TSelection{0, 0}}) {
+      edit->setSelection(cut.Start, cut.Length);
+      QCOMPARE(text->selectionCount(), cut.Length ? 1 : 0);
+      int start = -1, end = -1;
+      text->selection(0, &start, &end);
+      QCOMPARE(start, cut.Start);
+      QCOMPARE(end, cut.Start + cut.Length);
+      text->selection(1, &start, &end); // there is one selection at most
+      QVERIFY(start == 0 && end == 0);
+    }
+
+    // Scrolled to a part of the name, the caret stands at its start.
+    for (const TSelection part : {TSelection{1, 2}, TSelection{0, 4}}) {
+      text->scrollToSubstring(part.Start, part.Start + part.Length);
+      QCOMPARE(edit->cursorPosition(), part.Start);
     }
   }
 
@@ -94,6 +152,8 @@ private slots:
       QCOMPARE(entry->childCount(), 0);
       const QRect place = entry->rect();
       QCOMPARE(entry->state().invisible, !list->rect().intersects(place));
+      QVERIFY(entry->state().selectable && entry->state().focusable);
+      QCOMPARE(entry->state().selected, i == picker->currentIndex());
       if (!entry->state().invisible)
         QCOMPARE(list->childAt(place.center().x(), place.center().y()), entry);
       if (i < words.size())
@@ -110,6 +170,32 @@ private slots:
     for (int i = 0; i < TColorBox::ColorCount; ++i) // a closed list shows no entry
       QVERIFY2(list->child(i)->state().invisible && !list->child(i)->state().focused,
                qPrintable(QString::number(i)));
+  }
+
+  // The picker's actions as a screen reader offers them: showing the menu and
+  // pressing each open the list and close it again; taking the focus leaves
+  // it as it is.
+  void pickerActions() {
+    ClickItem(*Window, QStringLiteral("shColor1"));
+    auto* picker = Find<TColorBox>(*Window, QStringLiteral("cobColors"));
+    QVERIFY(picker && picker->isVisible());
+    QAccessibleActionInterface* actions = Of(picker)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::showMenuAction(),
+                                                  QAccessibleActionInterface::pressAction(),
+                                                  QAccessibleActionInterface::setFocusAction()}));
+    for (const QString& action :
+         {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}) {
+      actions->doAction(action);
+      QTRY_VERIFY2(picker->view()->isVisible(), qPrintable(action));
+      actions->doAction(action);
+      QTRY_VERIFY2(!picker->view()->isVisible(), qPrintable(action));
+    }
+    Window->activateWindow();
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(!picker->view()->isVisible());
+    QTRY_VERIFY(picker->hasFocus());
+    QVERIFY(!picker->view()->isVisible());
   }
 };
 

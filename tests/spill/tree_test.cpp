@@ -73,6 +73,38 @@ class TTreeTest : public QObject, TScriptedWindow {
     QTest::keyClick(NameBox(slot), Qt::Key_Return);
   }
 
+  // Checks each entry of the bar and of every menu below it, as a screen
+  // reader walks them with no menu open, and counts them.
+  void CheckMenuEntries(QMenuBar* bar, int& entries) {
+    std::vector<std::pair<QWidget*, QAccessibleInterface*>> owners{{bar, Of(bar)}};
+    for (std::size_t o = 0; o < owners.size(); ++o) {
+      const auto [owner, own] = owners[o];
+      QCOMPARE(own->childCount(), int(owner->actions().size()));
+      for (int i = 0; i < own->childCount(); ++i, ++entries) {
+        QAction* action = owner->actions()[i];
+        QAccessibleInterface* entry = own->child(i);
+        const QByteArray name = action->text().toUtf8();
+        QVERIFY2(entry && entry->object() == action && own->indexOfChild(entry) == i, name);
+        QVERIFY2(entry->parent() == own, name);
+        QVERIFY2(entry->childCount() == (action->menu() ? 1 : 0), name);
+        QVERIFY2(!entry->child(1) && !entry->child(-1), name);
+        const QAccessible::State state = entry->state();
+        QVERIFY2(state.checkable == action->isCheckable() && state.checked == action->isChecked(), name);
+        QVERIFY2(!state.focused, name); // no menu is open
+        QVERIFY2(state.invisible == !owner->isVisible(), name);
+        QVERIFY2(state.disabled == !action->isEnabled(), name);
+        const QPoint middle = entry->rect().center();
+        QVERIFY2(!owner->isVisible() || own->childAt(middle.x(), middle.y()) == entry, name);
+        QVERIFY2(entry->role() == (action->menu() ? QAccessible::PopupMenu : QAccessible::MenuItem), name);
+        if (QMenu* menu = action->menu()) {
+          QVERIFY2(entry->child(0) == Of(menu) && entry->indexOfChild(Of(menu)) == 0, name);
+          QVERIFY2(Of(menu)->parent() == entry, name);
+          owners.emplace_back(menu, Of(menu));
+        }
+      }
+    }
+  }
+
 private slots:
   void init() {
     Heard.clear();
@@ -184,43 +216,35 @@ private slots:
     QVERIFY(HeardOf(QAccessible::ObjectShow, Of(QStringLiteral("MarkShape1")), since));
   }
 
-  // Each entry of the bar and of every menu: a child for the menu it opens
-  // and none else, checkable where it has a check mark, focused only while
-  // it is the active one of its shown menu.
+  // Each entry of the bar and of every menu, before and during a game: a
+  // child for the menu it opens and none else, checkable where it has a
+  // check mark, shown only while its menu is, greyed where its action is
+  // (the settings during a game), found by a hit test at its middle while
+  // shown, focused only while it is the active one of its shown menu.
   void menuEntries() {
     QMenuBar* bar = Window->menuBar();
-    std::vector<std::pair<QWidget*, QAccessibleInterface*>> owners{{bar, Of(bar)}};
-    int entries = 0;
-    for (std::size_t o = 0; o < owners.size(); ++o) {
-      const auto [owner, own] = owners[o];
-      QCOMPARE(own->childCount(), int(owner->actions().size()));
-      for (int i = 0; i < own->childCount(); ++i, ++entries) {
-        QAction* action = owner->actions()[i];
-        QAccessibleInterface* entry = own->child(i);
-        const QByteArray name = action->text().toUtf8();
-        QVERIFY2(entry && entry->object() == action && own->indexOfChild(entry) == i, name);
-        QVERIFY2(entry->parent() == own, name);
-        QVERIFY2(entry->childCount() == (action->menu() ? 1 : 0), name);
-        QVERIFY2(!entry->child(1) && !entry->child(-1), name);
-        QVERIFY2(entry->state().checkable == action->isCheckable(), name);
-        QVERIFY2(entry->state().checked == action->isChecked(), name);
-        QVERIFY2(!entry->state().focused, name); // no menu is open
-        QVERIFY2(entry->role() == (action->menu() ? QAccessible::PopupMenu : QAccessible::MenuItem), name);
-        if (QMenu* menu = action->menu()) {
-          QVERIFY2(entry->child(0) == Of(menu) && entry->indexOfChild(Of(menu)) == 0, name);
-          QVERIFY2(Of(menu)->parent() == entry, name);
-          owners.emplace_back(menu, Of(menu));
-        }
-      }
+    for (bool playing : {false, true}) {
+      if (playing)
+        QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
+      QCOMPARE(Of(bar)->child(1)->state().disabled, playing); // Astellungen
+      int entries = 0;
+      CheckMenuEntries(bar, entries);
+      if (QTest::currentTestFailed())
+        return;
+      QCOMPARE(entries, 3 + 2 + 3 + 2 + 4 + 3 + 2);
     }
-    QCOMPARE(entries, 3 + 2 + 3 + 2 + 4 + 3 + 2);
 
     QMenu* game = bar->actions()[0]->menu();
     bar->setActiveAction(bar->actions()[0]);
     QTRY_VERIFY(game->isVisible());
     game->setActiveAction(game->actions()[1]);
-    for (int i = 0; i < 2; ++i)
-      QCOMPARE(Of(game)->child(i)->state().focused, i == 1);
+    for (int i = 0; i < 2; ++i) {
+      QAccessibleInterface* entry = Of(game)->child(i);
+      QCOMPARE(entry->state().focused, i == 1);
+      QVERIFY(!entry->state().invisible);
+      const QPoint middle = entry->rect().center();
+      QCOMPARE(Of(game)->childAt(middle.x(), middle.y()), entry);
+    }
     game->hide();
   }
 
