@@ -236,11 +236,13 @@ void TfQuib::ReportErrorLater(const QString& text) {
       Qt::QueuedConnection);
 }
 
-// The turn's roll ends with a pawn on a task: its letters' rings are made
-// ready now, while nothing moves, not in the roll's last tick.
+// The turn's roll ends with a pawn on a task: its letters' rings, and the
+// glyphs the roll's end shows first, are made ready now, while nothing
+// moves, not in the roll's last tick.
 void TfQuib::btStartClick() {
   Guarded([&] { FGame->StartOrContinue(); });
   FScene->PrepareRings();
+  FTurn->PrepareGlyphs();
 }
 
 void TfQuib::btDiceClick() {

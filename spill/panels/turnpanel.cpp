@@ -7,9 +7,15 @@
 #include "look/contrast.h"
 #include "look/diceface.h"
 #include "look/dicepicture.h"
+#include "scene/textrun.h"
+#include "texts.h"
 #include "widgets/colorbox.h"
 
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
+#include <QList>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstring>
@@ -34,6 +40,7 @@ void TTurnPanel::Add(const TControlEntry& entry) {
 
 void TTurnPanel::SetScale(double scale) {
   FPlaces.SetScale(scale);
+  FGlyphsPrepared = false;
   for (QLineEdit* box : FStepBoxes)
     if (box)
       box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, scale));
@@ -90,4 +97,40 @@ QString TTurnPanel::ShowDiceFace(int face) {
 void TTurnPanel::SetStartButton(const QString& caption, bool enabled) {
   btStart->setText(caption);
   btStart->setEnabled(enabled);
+}
+
+namespace {
+
+// Draws the text once in the font, on a picture just large enough for it.
+void DrawOnce(const QString& text, const QFont& font, const QWidget* device) {
+  const TTextRun run(text, font, device);
+  const QSize size = run.NeededSize(false);
+  QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  run.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), false);
+}
+
+} // namespace
+
+// Each glyph a font engine rasterizes is kept by that engine for every
+// painter that draws it in the same kind and size, the window's included:
+// drawn here, while nothing moves, the roll's last tick finds the bold
+// captions' letters and the boxes' digits ready instead of rasterizing them.
+void TTurnPanel::PrepareGlyphs() {
+  if (FGlyphsPrepared)
+    return;
+  FGlyphsPrepared = true;
+  QString captions;
+  for (TItem caption : FStepCaptions)
+    captions += FScene.Item(caption).Text;
+  DrawOnce(captions, FScene.FontOf(frBold), &FScene);
+  const QString shown = QStringLiteral("0123456789 +") + QString::fromUtf8(RuleText::TaskQuestion) +
+                        QString::fromUtf8(RuleText::Fields) + QString::fromUtf8(RuleText::CannotMove);
+  QList<QFont> drawn;
+  for (const QLineEdit* box : FStepBoxes)
+    if (box && !drawn.contains(box->font())) {
+      drawn.append(box->font());
+      DrawOnce(shown, box->font(), box);
+    }
 }

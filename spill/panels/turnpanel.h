@@ -42,6 +42,9 @@ public:
   // read; returns why it could not, or an empty text.
   QString ShowDiceFace(int face);
   void SetStartButton(const QString& caption, bool enabled);
+  // Draws, once at each scale, the glyphs that a roll's end shows first:
+  // the step captions in bold and the boxes' digits and words in their fonts.
+  void PrepareGlyphs();
 
 private:
   QWidget* FClient;
@@ -53,4 +56,5 @@ private:
   TItem FDicePicture;
   QPushButton* btDice = nullptr;
   QPushButton* btStart = nullptr;
+  bool FGlyphsPrepared = false; // at the scale laid out last
 };
