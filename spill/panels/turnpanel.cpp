@@ -101,36 +101,39 @@ void TTurnPanel::SetStartButton(const QString& caption, bool enabled) {
 
 namespace {
 
-// Draws the text once in the font, on a picture just large enough for it.
-void DrawOnce(const QString& text, const QFont& font, const QWidget* device) {
+// The fractions of a pixel a glyph is rasterized at, each kept apart.
+constexpr std::array<qreal, 4> GlyphOffsets = {0, 0.25, 0.5, 0.75};
+
+// Draws the text in the font at each of the offsets, on a picture just large enough.
+void DrawAtOffsets(const QString& text, const QFont& font, const QWidget* device) {
   const TTextRun run(text, font, device);
-  const QSize size = run.NeededSize(false);
-  QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  const QSize size = run.NeededSize(false) + QSize(1, 0);
+  QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
-  run.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), false);
+  for (qreal offset : GlyphOffsets)
+    run.Draw(painter, QRectF(QPointF(offset, 0), QSizeF(size)), false);
 }
 
 } // namespace
 
-// Each glyph a font engine rasterizes is kept by that engine for every
-// painter that draws it in the same kind and size, the window's included:
-// drawn here, while nothing moves, the roll's last tick finds the bold
-// captions' letters and the boxes' digits ready instead of rasterizing them.
+// A roll's end turns captions bold and gives the boxes a task and a move:
+// drawn here, while nothing moves, the roll's last tick finds their glyphs
+// rasterized. A box's text lies wherever its letters before it end, so its
+// glyphs are drawn at every fraction of a pixel they are kept at.
 void TTurnPanel::PrepareGlyphs() {
   if (FGlyphsPrepared)
     return;
   FGlyphsPrepared = true;
-  QString captions;
   for (TItem caption : FStepCaptions)
-    captions += FScene.Item(caption).Text;
-  DrawOnce(captions, FScene.FontOf(frBold), &FScene);
-  const QString shown = QStringLiteral("0123456789 +") + QString::fromUtf8(RuleText::TaskQuestion) +
-                        QString::fromUtf8(RuleText::Fields) + QString::fromUtf8(RuleText::CannotMove);
+    FScene.PrepareLook(caption, frBold);
+  const QString shown =
+      QStringLiteral("0123456789 +") + QString::fromUtf8(RuleText::TaskQuestion) +
+      QString::fromUtf8(RuleText::Fields); // a task and a move; "1 Feld" has no other letter
   QList<QFont> drawn;
   for (const QLineEdit* box : FStepBoxes)
     if (box && !drawn.contains(box->font())) {
       drawn.append(box->font());
-      DrawOnce(shown, box->font(), box);
+      DrawAtOffsets(shown, box->font(), box);
     }
 }

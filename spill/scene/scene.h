@@ -119,6 +119,9 @@ public:
   // Makes the letters' outlines of every text with a halo, which its rings
   // are drawn from once an item lies on it.
   void PrepareRings();
+  // Shapes and draws the item's text once in `font`, off the screen, so
+  // that changing the item to that font later neither shapes nor rasterizes.
+  void PrepareLook(TItem item, TFontRole font);
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 

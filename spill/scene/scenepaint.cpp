@@ -222,15 +222,6 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// A glyph's outline costs far more to load than the rings cost to draw.
-void TScene::PrepareRings() {
-  for (int i = 0; i < Count(); ++i)
-    if (FItems[i].Kind == ikText && FItems[i].Halo.isValid() && !FItems[i].Text.isEmpty()) {
-      Shape(TItem(i));
-      FRuns[i]->Outline(QRectF(FAreas[i]), FItems[i].Centred, FGlyphs);
-    }
-}
-
 // Whether no other shown item lies under or over the item's place.
 bool TScene::OnGround(TItem item) const {
   const QRect& area = FAreas[item.Index()];
