@@ -57,14 +57,17 @@ void TTurnPanel::SetRoundCaption(const QString& text) {
   FScene.SetText(FRoundCaption, text);
 }
 
+QColor TTurnPanel::StepPen(bool highlighted) const {
+  const QPalette& look = FClient->window()->palette();
+  return highlighted ? ShadeWithContrast(look.color(QPalette::Highlight), look.color(QPalette::Window),
+                                         CaptionMinContrast)
+                     : look.color(QPalette::WindowText);
+}
+
 void TTurnPanel::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   if (!IsStep(step))
     return;
-  const QPalette& look = FClient->window()->palette();
-  const QColor pen = highlighted ? ShadeWithContrast(look.color(QPalette::Highlight),
-                                                     look.color(QPalette::Window), CaptionMinContrast)
-                                 : look.color(QPalette::WindowText);
-  FScene.SetPen(FStepCaptions[step], pen);
+  FScene.SetPen(FStepCaptions[step], StepPen(highlighted));
   FScene.SetFont(FStepCaptions[step], bold ? frBold : frDefault);
   FScene.SetAccessibleDescription(FStepCaptions[step], StepStateText(highlighted));
 }
@@ -117,7 +120,8 @@ void DrawAtOffsets(const QString& text, const QFont& font, const QWidget* device
 
 } // namespace
 
-// A roll's end turns captions bold and gives the boxes a task and a move:
+// A roll's end highlights captions, turns some bold, and gives the boxes a
+// task and a move:
 // drawn here, while nothing moves, the roll's last tick finds their glyphs
 // rasterized. A box's text lies wherever its letters before it end, so its
 // glyphs are drawn at every fraction of a pixel they are kept at.
@@ -125,8 +129,9 @@ void TTurnPanel::PrepareGlyphs() {
   if (FGlyphsPrepared)
     return;
   FGlyphsPrepared = true;
-  for (TItem caption : FStepCaptions)
-    FScene.PrepareLook(caption, frBold);
+  for (TItem caption : FStepCaptions) // highlighted, and bold or not
+    for (TFontRole font : {frDefault, frBold})
+      FScene.PrepareLook(caption, font, StepPen(true));
   const QString shown =
       QStringLiteral("0123456789 +") + QString::fromUtf8(RuleText::TaskQuestion) +
       QString::fromUtf8(RuleText::Fields); // a task and a move; "1 Feld" has no other letter

@@ -47,6 +47,8 @@ public:
   void PrepareGlyphs();
 
 private:
+  QColor StepPen(bool highlighted) const;
+
   QWidget* FClient;
   TScene& FScene;
   TControlPlaces FPlaces;
