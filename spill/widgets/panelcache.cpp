@@ -65,11 +65,12 @@ const QPixmap& TPanelCacheStyle::Panel(PrimitiveElement element, const QStyleOpt
                                        const QWidget* widget) const {
   const QSize size = option->rect.size();
   const int state = int(option->state) ^ (int(option->direction) << 30);
-  const qint64 palette = option->palette.cacheKey();
+  const qint64 palette = option->palette.cacheKey(); // its colours, not the group the style draws from
+  const int group = int(option->palette.currentColorGroup());
   const int features = FeaturesOf(option);
   for (const TPanel& made : FPanels)
     if (made.Element == element && made.Size == size && made.State == state && made.Palette == palette &&
-        made.Features == features)
+        made.Group == group && made.Features == features)
       return made.Pixmap;
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
@@ -89,6 +90,6 @@ const QPixmap& TPanelCacheStyle::Panel(PrimitiveElement element, const QStyleOpt
   }
   if (FPanels.size() == PanelsKept)
     FPanels.erase(FPanels.begin());
-  FPanels.push_back({element, size, state, palette, features, pixmap});
+  FPanels.push_back({element, size, state, palette, group, features, pixmap});
   return FPanels.back().Pixmap;
 }

@@ -34,6 +34,7 @@ private:
     QSize Size;
     int State;
     qint64 Palette;
+    int Group; // the palette's colour group in use
     int Features;
     QPixmap Pixmap;
   };
