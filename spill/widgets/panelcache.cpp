@@ -58,51 +58,38 @@ void TPanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  if (const QPixmap* panel = Panel(element, option, widget))
-    painter->drawPixmap(option->rect.topLeft(), *panel);
-  else
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  painter->drawPixmap(option->rect.topLeft(), Panel(element, option, widget));
 }
 
-// A look is only noted the first time it is drawn, and copied from the
-// second time on: the many looks the first frame draws once cost no copy.
-const QPixmap* TPanelCacheStyle::Panel(PrimitiveElement element, const QStyleOption* option,
+const QPixmap& TPanelCacheStyle::Panel(PrimitiveElement element, const QStyleOption* option,
                                        const QWidget* widget) const {
-  const TLook look{element,
-                   option->rect.size(),
-                   int(option->state) ^ (int(option->direction) << 30),
-                   option->palette.cacheKey(), // its colours, not the group the style draws from
-                   int(option->palette.currentColorGroup()),
-                   FeaturesOf(option)};
-  for (TPanel& made : FPanels)
-    if (made.Look == look) {
-      if (made.Pixmap.isNull())
-        made.Pixmap = Drawn(element, option, widget);
-      return &made.Pixmap;
-    }
-  if (FPanels.size() == PanelsKept)
-    FPanels.erase(FPanels.begin());
-  FPanels.push_back({look, QPixmap()});
-  return nullptr;
-}
-
-QPixmap TPanelCacheStyle::Drawn(PrimitiveElement element, const QStyleOption* option,
-                                const QWidget* widget) const {
   const QSize size = option->rect.size();
+  const int state = int(option->state) ^ (int(option->direction) << 30);
+  const qint64 palette = option->palette.cacheKey(); // its colours, not the group the style draws from
+  const int group = int(option->palette.currentColorGroup());
+  const int features = FeaturesOf(option);
+  for (const TPanel& made : FPanels)
+    if (made.Element == element && made.Size == size && made.State == state && made.Palette == palette &&
+        made.Group == group && made.Features == features)
+      return made.Pixmap;
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QStyleOptionFrame frame;
-  QStyleOptionButton button;
-  QStyleOption* moved = &frame;
-  if (const auto* given = qstyleoption_cast<const QStyleOptionFrame*>(option))
-    frame = *given;
-  else if (const QStyleOptionButton* pushed = PushButtonOf(option))
-    moved = &(button = *pushed);
-  else
-    frame.QStyleOption::operator=(*option);
-  moved->rect = QRect(QPoint(0, 0), size);
-  QProxyStyle::drawPrimitive(element, moved, &painter, widget);
-  painter.end();
-  return pixmap;
+  {
+    QPainter painter(&pixmap);
+    QStyleOptionFrame frame;
+    QStyleOptionButton button;
+    QStyleOption* moved = &frame;
+    if (const auto* given = qstyleoption_cast<const QStyleOptionFrame*>(option))
+      frame = *given;
+    else if (const QStyleOptionButton* pushed = PushButtonOf(option))
+      moved = &(button = *pushed);
+    else
+      frame.QStyleOption::operator=(*option);
+    moved->rect = QRect(QPoint(0, 0), size);
+    QProxyStyle::drawPrimitive(element, moved, &painter, widget);
+  }
+  if (FPanels.size() == PanelsKept)
+    FPanels.erase(FPanels.begin());
+  FPanels.push_back({element, size, state, palette, group, features, pixmap});
+  return FPanels.back().Pixmap;
 }

@@ -19,31 +19,24 @@ public:
 
   // The edit box panel and the bevel of a push button that is not flat,
   // where the painter maps one to one onto whole device pixels, are copied
-  // from the one drawn in the same look once it is drawn a second time; any
-  // other element or painter draws as the program's style does.
+  // from the one drawn in the same look; any other element or painter draws
+  // as the program's style does.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
 private:
   TPanelCacheStyle();
+  const QPixmap& Panel(PrimitiveElement element, const QStyleOption* option, const QWidget* widget) const;
 
-  // Everything the style draws a panel from.
-  struct TLook {
+  // A look: everything the style draws the element from.
+  struct TPanel {
     PrimitiveElement Element;
     QSize Size;
     int State;
     qint64 Palette;
     int Group; // the palette's colour group in use
     int Features;
-    friend bool operator==(const TLook&, const TLook&) = default;
+    QPixmap Pixmap;
   };
-  struct TPanel {
-    TLook Look;
-    QPixmap Pixmap; // none while the look has been drawn once only
-  };
-
-  const QPixmap* Panel(PrimitiveElement element, const QStyleOption* option, const QWidget* widget) const;
-  QPixmap Drawn(PrimitiveElement element, const QStyleOption* option, const QWidget* widget) const;
-
   mutable std::vector<TPanel> FPanels;
 };

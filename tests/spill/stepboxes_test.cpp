@@ -23,12 +23,8 @@ class TStepBoxesTest : public QObject, TScriptedWindow {
     return boxes;
   }
 
-  // The control as the window draws it (the second time, when a look drawn
-  // before is copied), and as the program's style draws it.
-  static QImage Shown(QWidget* control) {
-    control->grab();
-    return control->grab().toImage();
-  }
+  // The control as the window draws it, and as the program's style draws it.
+  static QImage Shown(QWidget* control) { return control->grab().toImage(); }
   static QImage DrawnByStyle(QWidget* control) {
     QStyle* own = control->style();
     control->setStyle(QApplication::style());
