@@ -48,7 +48,8 @@ QWidget* MakeTextControl(QWidget* client, TControlPlaces& places, const TControl
     widget = MakeEdit(client, entry);
   } else if (entry.Kind == ckButton) {
     auto* button = new QPushButton(QString::fromUtf8(entry.Caption), client);
-    button->setAutoDefault(true); // Enter presses the button that has the focus
+    button->setAutoDefault(true);      // Enter presses the button that has the focus
+    TPanelCacheStyle::Install(button); // Start and the die change their looks at every turn
     widget = button;
   } else {
     auto* label = new QLabel(QString::fromUtf8(entry.Caption), client);

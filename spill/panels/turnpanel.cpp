@@ -7,9 +7,15 @@
 #include "look/contrast.h"
 #include "look/diceface.h"
 #include "look/dicepicture.h"
+#include "scene/textrun.h"
+#include "texts.h"
 #include "widgets/colorbox.h"
 
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
+#include <QList>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstring>
@@ -34,6 +40,7 @@ void TTurnPanel::Add(const TControlEntry& entry) {
 
 void TTurnPanel::SetScale(double scale) {
   FPlaces.SetScale(scale);
+  FGlyphsPrepared = false;
   for (QLineEdit* box : FStepBoxes)
     if (box)
       box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, scale));
@@ -50,14 +57,17 @@ void TTurnPanel::SetRoundCaption(const QString& text) {
   FScene.SetText(FRoundCaption, text);
 }
 
+QColor TTurnPanel::StepPen(bool highlighted) const {
+  const QPalette& look = FClient->window()->palette();
+  return highlighted ? ShadeWithContrast(look.color(QPalette::Highlight), look.color(QPalette::Window),
+                                         CaptionMinContrast)
+                     : look.color(QPalette::WindowText);
+}
+
 void TTurnPanel::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
   if (!IsStep(step))
     return;
-  const QPalette& look = FClient->window()->palette();
-  const QColor pen = highlighted ? ShadeWithContrast(look.color(QPalette::Highlight),
-                                                     look.color(QPalette::Window), CaptionMinContrast)
-                                 : look.color(QPalette::WindowText);
-  FScene.SetPen(FStepCaptions[step], pen);
+  FScene.SetPen(FStepCaptions[step], StepPen(highlighted));
   FScene.SetFont(FStepCaptions[step], bold ? frBold : frDefault);
   FScene.SetAccessibleDescription(FStepCaptions[step], StepStateText(highlighted));
 }
@@ -90,4 +100,45 @@ QString TTurnPanel::ShowDiceFace(int face) {
 void TTurnPanel::SetStartButton(const QString& caption, bool enabled) {
   btStart->setText(caption);
   btStart->setEnabled(enabled);
+}
+
+namespace {
+
+// The fractions of a pixel a glyph is rasterized at, each kept apart.
+constexpr std::array<qreal, 4> GlyphOffsets = {0, 0.25, 0.5, 0.75};
+
+// Draws the text in the font at each of the offsets, on a picture just large enough.
+void DrawAtOffsets(const QString& text, const QFont& font, const QWidget* device) {
+  const TTextRun run(text, font, device);
+  const QSize size = run.NeededSize(false) + QSize(1, 0);
+  QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  for (qreal offset : GlyphOffsets)
+    run.Draw(painter, QRectF(QPointF(offset, 0), QSizeF(size)), false);
+}
+
+} // namespace
+
+// A roll's end highlights captions, turns some bold, and gives the boxes a
+// task and a move:
+// drawn here, while nothing moves, the roll's last tick finds their glyphs
+// rasterized. A box's text lies wherever its letters before it end, so its
+// glyphs are drawn at every fraction of a pixel they are kept at.
+void TTurnPanel::PrepareGlyphs() {
+  if (FGlyphsPrepared)
+    return;
+  FGlyphsPrepared = true;
+  for (TItem caption : FStepCaptions) // highlighted, and bold or not
+    for (TFontRole font : {frDefault, frBold})
+      FScene.PrepareLook(caption, font, StepPen(true));
+  const QString shown =
+      QStringLiteral("0123456789 +") + QString::fromUtf8(RuleText::TaskQuestion) +
+      QString::fromUtf8(RuleText::Fields); // a task and a move; "1 Feld" has no other letter
+  QList<QFont> drawn;
+  for (const QLineEdit* box : FStepBoxes)
+    if (box && !drawn.contains(box->font())) {
+      drawn.append(box->font());
+      DrawAtOffsets(shown, box->font(), box);
+    }
 }

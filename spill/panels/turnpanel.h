@@ -42,8 +42,13 @@ public:
   // read; returns why it could not, or an empty text.
   QString ShowDiceFace(int face);
   void SetStartButton(const QString& caption, bool enabled);
+  // Draws, once at each scale, the glyphs that a roll's end shows first:
+  // the step captions in bold and the boxes' digits and words in their fonts.
+  void PrepareGlyphs();
 
 private:
+  QColor StepPen(bool highlighted) const;
+
   QWidget* FClient;
   TScene& FScene;
   TControlPlaces FPlaces;
@@ -53,4 +58,5 @@ private:
   TItem FDicePicture;
   QPushButton* btDice = nullptr;
   QPushButton* btStart = nullptr;
+  bool FGlyphsPrepared = false; // at the scale laid out last
 };

@@ -119,6 +119,10 @@ public:
   // Makes the letters' outlines of every text with a halo, which its rings
   // are drawn from once an item lies on it.
   void PrepareRings();
+  // Shapes and draws the item's text once in `font` and `pen`, off the
+  // screen, so that giving the item that look later neither shapes nor
+  // rasterizes, and a text alone on the window's ground is only copied.
+  void PrepareLook(TItem item, TFontRole font, const QColor& pen);
   // Runs the item's reaction as if the mouse had done it.
   void React(TItem item);
 
@@ -179,7 +183,8 @@ private:
   std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
   const QPixmap& RoundSquare(const TSceneItem& item, const QSize& device, int line) const;
   bool OnGround(TItem item) const;
-  const QPixmap& TextPicture(TItem item) const;
+  const QPixmap& TextPicture(TItem item, const std::shared_ptr<const TTextRun>& run, const QColor& pen,
+                             const QSize& size) const;
   void NoticeFocus();
   void PaintFocus(QPainter& painter, const TDevicePixels& pixels, const QRegion& dirty) const;
 

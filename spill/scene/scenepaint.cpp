@@ -183,7 +183,8 @@ void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem draw
   // drawn before: the step captions go bold and back on every turn.
   if (painter.deviceTransform().type() <= QTransform::TxTranslate && Kept(FAreas[index].size(), painter) &&
       OnGround(drawn)) {
-    painter.drawPixmap(FAreas[index].topLeft(), TextPicture(drawn));
+    painter.drawPixmap(FAreas[index].topLeft(),
+                       TextPicture(drawn, FRuns[index], item.Pen, FAreas[index].size()));
     return;
   }
   painter.setPen(QPen(item.Pen, 1));
@@ -222,15 +223,6 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// A glyph's outline costs far more to load than the rings cost to draw.
-void TScene::PrepareRings() {
-  for (int i = 0; i < Count(); ++i)
-    if (FItems[i].Kind == ikText && FItems[i].Halo.isValid() && !FItems[i].Text.isEmpty()) {
-      Shape(TItem(i));
-      FRuns[i]->Outline(QRectF(FAreas[i]), FItems[i].Centred, FGlyphs);
-    }
-}
-
 // Whether no other shown item lies under or over the item's place.
 bool TScene::OnGround(TItem item) const {
   const QRect& area = FAreas[item.Index()];
@@ -240,26 +232,25 @@ bool TScene::OnGround(TItem item) const {
   return true;
 }
 
-// The text item drawn on the window's colour, as painting it there draws it.
-const QPixmap& TScene::TextPicture(TItem item) const {
-  constexpr std::size_t Kept = 32; // every caption in both its looks, and a few round captions
-  const int index = item.Index();
-  const TSceneItem& entry = FItems[index];
-  const QSize size = FAreas[index].size();
+// A text item's run drawn in `pen` on the window's colour, as painting it there draws it.
+const QPixmap& TScene::TextPicture(TItem item, const std::shared_ptr<const TTextRun>& run, const QColor& pen,
+                                   const QSize& size) const {
+  constexpr std::size_t Kept = 32; // every caption in each of its looks, and a few round captions
+  const bool centred = FItems[item.Index()].Centred;
   const QColor ground = palette().color(QPalette::Window);
   for (const TTextPicture& made : FTextPictures)
-    if (made.Run == FRuns[index] && made.Pen == entry.Pen && made.Ground == ground && made.Size == size &&
-        made.Centred == entry.Centred)
+    if (made.Run == run && made.Pen == pen && made.Ground == ground && made.Size == size &&
+        made.Centred == centred)
       return made.Pixmap;
   if (FTextPictures.size() >= Kept)
     FTextPictures.erase(FTextPictures.begin());
   QPixmap pixmap(size);
   pixmap.fill(ground);
   QPainter painter(&pixmap);
-  painter.setPen(QPen(entry.Pen, 1));
-  FRuns[index]->Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), entry.Centred);
+  painter.setPen(QPen(pen, 1));
+  run->Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), centred);
   painter.end();
-  FTextPictures.push_back({FRuns[index], entry.Pen, ground, size, entry.Centred, pixmap});
+  FTextPictures.push_back({run, pen, ground, size, centred, pixmap});
   return FTextPictures.back().Pixmap;
 }
 

@@ -1,6 +1,7 @@
-// The panel of read-only edit boxes drawn once per look and then copied: the
-// style's antialiased rounded frame costs far more than copying its pixels,
-// and these boxes repaint whenever the rules give them a text.
+// The panels of read-only edit boxes and the bevels of push buttons, drawn
+// once per look and then copied: the style's antialiased rounded frames cost
+// far more than copying their pixels, and these controls repaint whenever
+// the rules give them a text or a new state.
 #pragma once
 
 #include <QPixmap>
@@ -8,28 +9,32 @@
 
 #include <vector>
 
-class QLineEdit;
+class QWidget;
 
 class TPanelCacheStyle : public QProxyStyle {
   Q_OBJECT
 public:
-  // Gives the box the style that its parent's read-only boxes share.
-  static void Install(QLineEdit* box);
+  // Gives the control the style that its parent's cached controls share.
+  static void Install(QWidget* control);
 
-  // The edit box panel, where the painter maps one to one onto whole device
-  // pixels, is copied from the one drawn in the same look; any other element
-  // or painter draws as the program's style does.
+  // The edit box panel and the bevel of a push button that is not flat,
+  // where the painter maps one to one onto whole device pixels, are copied
+  // from the one drawn in the same look; any other element or painter draws
+  // as the program's style does.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
 private:
   TPanelCacheStyle();
-  const QPixmap& Panel(const QStyleOption* option, const QWidget* widget) const;
+  const QPixmap& Panel(PrimitiveElement element, const QStyleOption* option, const QWidget* widget) const;
 
+  // A look: everything the style draws the element from.
   struct TPanel {
+    PrimitiveElement Element;
     QSize Size;
     int State;
     qint64 Palette;
+    int Group; // the palette's colour group in use
     int Features;
     QPixmap Pixmap;
   };

@@ -1,11 +1,13 @@
 // The read-only boxes of the turn panel (the task and the steps' texts) copy
-// their drawn panel instead of drawing it anew: on the screen they must look
-// exactly as the style itself draws them, in every state they show (plain,
-// focused, under the mouse) and after every text the rules give them.
+// their drawn panel instead of drawing it anew, and the push buttons their
+// bevel: on the screen they must look exactly as the style itself draws them,
+// in every state they show (plain, focused, under the mouse, pressed,
+// disabled) and after every text the rules give them.
 #include "windowfixture.h"
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 
 #include <vector>
@@ -21,14 +23,27 @@ class TStepBoxesTest : public QObject, TScriptedWindow {
     return boxes;
   }
 
-  // The box as the window draws it, and as the program's style draws it.
-  static QImage Shown(QLineEdit* box) { return box->grab().toImage(); }
-  static QImage DrawnByStyle(QLineEdit* box) {
-    QStyle* own = box->style();
-    box->setStyle(QApplication::style());
-    const QImage drawn = box->grab().toImage();
-    box->setStyle(own);
+  // The control as the window draws it, and as the program's style draws it.
+  static QImage Shown(QWidget* control) { return control->grab().toImage(); }
+  static QImage DrawnByStyle(QWidget* control) {
+    QStyle* own = control->style();
+    control->setStyle(QApplication::style());
+    const QImage drawn = control->grab().toImage();
+    control->setStyle(own);
     return drawn;
+  }
+
+  void CompareButtons(const char* when) {
+    for (const char* name : {"btStart", "btDice"}) {
+      QPushButton* button = Button(*Window, name);
+      QVERIFY(button);
+      const QImage shown = Shown(button);
+      const QString state = QString::fromLatin1(button->isEnabled() ? "enabled" : "disabled");
+      QVERIFY2(
+          shown == DrawnByStyle(button),
+          qPrintable(QStringLiteral("%1 %2 (\"%3\", %4)")
+                         .arg(QString::fromLatin1(name), QString::fromLatin1(when), button->text(), state)));
+    }
   }
 
   void CompareAll(const char* when) {
@@ -63,6 +78,26 @@ private slots:
     const int cell = 0;
     ClickItem(*Window, QStringLiteral("stSum%1").arg(cell + 1));
     CompareAll("after an answer");
+  }
+
+  void buttonsLookAsTheStyleDrawsThem() {
+    CompareButtons("at the start");
+    QPushButton* start = Button(*Window, "btStart");
+    QPushButton* dice = Button(*Window, "btDice");
+    QTest::mousePress(start, Qt::LeftButton);
+    CompareButtons("with Start pressed");
+    QTest::mouseRelease(start, Qt::LeftButton);
+    CompareButtons("after Start");
+    QTest::mouseMove(dice);
+    CompareButtons("with the die's button under the mouse");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the focus drawn as the keyboard moved it
+    dice->setFocus(Qt::TabFocusReason);
+    CompareButtons("with the die's button focused by the keyboard");
+    Script.RollOnce(4);
+    PlayRoll(*Window);
+    CompareButtons("after a roll");
+    ClickItem(*Window, QStringLiteral("stSum1"));
+    CompareButtons("after an answer");
   }
 };
 
