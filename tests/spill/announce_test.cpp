@@ -3,6 +3,7 @@
 // player exposed in words, Luxembourgish as the language.
 #include "access/announcer.h"
 #include "scene/sceneaccessible.h"
+#include "showrecorder.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -12,28 +13,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-// Notes the accessible name of the notification each time it is shown: the
-// show is what the accessibility bridge hands to the screen reader (the
-// offscreen platform has no bridge; tests/a11y checks the real one).
-class TShowRecorder : public QObject {
-public:
-  std::vector<QString> Shown;
-
-protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(object);
-      if (reader && reader->role() == QAccessible::Notification)
-        Shown.push_back(reader->text(QAccessible::Name));
-    }
-    return false;
-  }
-};
-
-} // namespace
 
 class TAnnounceTest : public QObject, TScriptedWindow {
   Q_OBJECT
@@ -61,12 +40,7 @@ class TAnnounceTest : public QObject, TScriptedWindow {
     return -1;
   }
   // Runs one user action and returns what was announced after it.
-  template <class F> std::vector<QString> After(F&& action) {
-    Recorder.Shown.clear();
-    action();
-    QCoreApplication::processEvents();
-    return Recorder.Shown;
-  }
+  template <class F> std::vector<QString> After(F&& action) { return Recorder.After(action); }
   TShowRecorder Recorder;
   // What a screen reader reads as the description of a control or scene item.
   QString Description(const char* name) {

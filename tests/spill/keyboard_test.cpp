@@ -68,16 +68,8 @@ class TKeyboardTest : public QObject, TScriptedWindow {
   }
 
 private slots:
-  // The offscreen platform has no screen reader bridge: the window hears that
-  // one became active, as from the bridge when a screen reader starts.
-  void init() {
-    QVERIFY(Open());
-    QAccessible::setActive(true);
-  }
-  void cleanup() {
-    Close();
-    QAccessible::setActive(false);
-  }
+  void init() { QVERIFY(OpenWithReader()); }
+  void cleanup() { CloseWithReader(); }
 
   // Tab goes on from the name boxes (the dice button is disabled) to the
   // swatches, the cells and back to Start; Shift+Tab goes the other way.

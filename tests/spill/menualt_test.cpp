@@ -170,14 +170,8 @@ class TMenuAltTest : public QObject, TScriptedWindow {
   }
 
 private slots:
-  void init() {
-    QVERIFY(Open());
-    QAccessible::setActive(true);
-  }
-  void cleanup() {
-    Close();
-    QAccessible::setActive(false);
-  }
+  void init() { QVERIFY(OpenWithReader()); }
+  void cleanup() { CloseWithReader(); }
 
   // Alt gives the bar the keyboard from every place, in every way; Escape
   // gives it back to the place it came from.

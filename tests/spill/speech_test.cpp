@@ -4,6 +4,7 @@
 // winning roll before the winner box, and the answers of the menu's help
 // and new game.
 #include "scratchfolder.h"
+#include "showrecorder.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -18,23 +19,6 @@
 namespace {
 
 using TTexts = std::vector<QString>;
-
-// Notes the text of the notification each time it is shown, as the
-// accessibility bridge hands it to the screen reader.
-class TShowRecorder : public QObject {
-public:
-  TTexts Shown;
-
-protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(object);
-      if (reader && reader->role() == QAccessible::Notification)
-        Shown.push_back(reader->text(QAccessible::Name));
-    }
-    return false;
-  }
-};
 
 QString Utf8(const char* text) {
   return QString::fromUtf8(text);
@@ -54,12 +38,7 @@ class TSpeechTest : public QObject, TScriptedWindow {
     announcer->installEventFilter(&Spoken);
   }
   // Runs one user action and returns what was announced after it.
-  template <class F> TTexts After(F&& action) {
-    Spoken.Shown.clear();
-    action();
-    QCoreApplication::processEvents();
-    return Spoken.Shown;
-  }
+  template <class F> TTexts After(F&& action) { return Spoken.After(action); }
   // The key W pressed where the keyboard is.
   TTexts AfterW() {
     return After([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_W); });
@@ -94,14 +73,10 @@ class TSpeechTest : public QObject, TScriptedWindow {
 
 private slots:
   void init() {
-    QVERIFY(Open());
-    QAccessible::setActive(true);
+    QVERIFY(OpenWithReader());
     Listen(*Window);
   }
-  void cleanup() {
-    Close();
-    QAccessible::setActive(false);
-  }
+  void cleanup() { CloseWithReader(); }
 
   // Each active player's place, from the player whose turn it is on, at
   // START, on the way and after the win on ZIEL.

@@ -109,12 +109,10 @@ private slots:
   void init() {
     Heard.clear();
     ListenInsteadOfBridge(Hear);
-    QVERIFY(Open());
-    QAccessible::setActive(true);
+    QVERIFY(OpenWithReader());
   }
   void cleanup() {
-    Close();
-    QAccessible::setActive(false);
+    CloseWithReader();
     ListenInsteadOfBridge({});
   }
 

@@ -78,15 +78,13 @@ class TTypingTest : public QObject, TScriptedWindow {
 
 private slots:
   void init() {
-    QVERIFY(Open());
-    QAccessible::setActive(true);
+    QVERIFY(OpenWithReader());
     Window->findChild<QTimer*>(QStringLiteral("tiTypedSum"))->blockSignals(true);
     Spoken = std::make_unique<TSpoken>(*Find<TAnnouncer>(*Window, QStringLiteral("announcer")));
   }
   void cleanup() {
     Spoken.reset();
-    Close();
-    QAccessible::setActive(false);
+    CloseWithReader();
   }
 
   // The cells of one value say which of them they are; what is drawn stays the number.

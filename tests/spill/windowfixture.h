@@ -8,6 +8,7 @@
 #include "scene/scene.h"
 #include "testrandom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QList>
 #include <QPushButton>
@@ -157,5 +158,18 @@ struct TScriptedWindow {
     Window.reset();
     Recorder = nullptr;
     QVERIFY2(Script.Fault().empty(), Script.Fault().c_str());
+  }
+  // The same with an assistive technology active, as when Qt's screen
+  // reader bridge hears that a screen reader started (the offscreen
+  // platform has no bridge).
+  bool OpenWithReader() {
+    if (!Open())
+      return false;
+    QAccessible::setActive(true);
+    return true;
+  }
+  void CloseWithReader() {
+    Close();
+    QAccessible::setActive(false);
   }
 };
