@@ -380,11 +380,13 @@ def print_turn_keys(turn_keys):
                                                             min(counts), max(counts)))
 
 
-def play(session, program, folder, players=2):
+def start_game(session, arguments, folder):
+    """Orca, then the program with its accessibility bridge on, until Orca has
+    read the window and the window is active; the game's keys and speech."""
     speech = start_orca(session)
     wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
     env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = session.start("program", [program, str(SEED)], env=env, cwd=folder)
+    process = session.start("program", arguments, env=env, cwd=folder)
     game = Game(session, speech)
     game.said(r"^Mondakuru frame\.$", r"^Start push button\.$", timeout=30)
     session.alive(process, "the program")
@@ -395,6 +397,12 @@ def play(session, program, folder, players=2):
     wait_for("the window to be active", lambda: subprocess.run(
         ["xdotool", "getactivewindow"], env=session.env, capture_output=True, text=True).stdout.strip() == window)
     time.sleep(0.5)
+    return game
+
+
+def play(session, program, folder, players=2):
+    game = start_game(session, [program, str(SEED)], folder)
+    speech = game.speech
     names = NAMES[:players]
     settings(game, names)
     winner = turns(game, names)

@@ -4,13 +4,9 @@
 # "Mi"), the starting names and typed ones alike.
 #   /usr/bin/python3 names.py PROGRAM
 import os
-import re
-import subprocess
 import sys
-import time
 
 import session
-from session import Failure, wait_for
 
 # The keys from Start, and what Orca must say after them, in this order.
 STEPS = (
@@ -22,50 +18,19 @@ STEPS = (
 
 
 def play(running, program):
-    from turnplay import pump, spoken, start_orca  # pyatspi connects to the session it finds at import
+    from gameplay import start_game  # pyatspi connects to the session it finds at import
+    from turnplay import spoken
 
-    speech = start_orca(running)
-    wait_for("Orca to start speaking", lambda: spoken(speech), timeout=30)
-    env = dict(running.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = running.start("program", [program], env=env, cwd=os.path.dirname(program))
-    mark = 0
-
-    def said(patterns):
-        nonlocal mark
-
-        def match():
-            lines, at = spoken(speech), mark
-            for pattern in patterns:
-                while at < len(lines) and not re.search(pattern, lines[at]):
-                    at += 1
-                if at == len(lines):
-                    return None
-                at += 1
-            return at
-        try:
-            mark = wait_for("Orca to say %s" % " / ".join(patterns), match, timeout=15, pump=pump)
-        except Failure:
-            raise Failure("Orca did not say %s; it said %s" % (patterns, spoken(speech)[mark:]))
-
-    said((r"^Mondakuru frame\.$", r"^Start push button\.$"))
-    running.alive(process, "the program")
-    window = wait_for("the window", lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Mondakuru$"], env=running.env, capture_output=True,
-        text=True).stdout.split())[0]
-    wait_for("the window to be active", lambda: subprocess.run(
-        ["xdotool", "getactivewindow"], env=running.env, capture_output=True, text=True).stdout.strip() == window)
-    time.sleep(0.5)
+    game = start_game(running, [program], os.path.dirname(program))
     for keys, patterns in STEPS:
         for key in keys:
             if key.startswith("type:"):
-                subprocess.run(["xdotool", "type", "--delay", "60", key[5:]], env=running.env, check=True)
+                game.type(key[5:])
             else:
-                subprocess.run(["xdotool", "key", key], env=running.env, check=True)
-            time.sleep(0.4)
-            pump()
-        said(patterns)
+                game.key(key)
+        game.said(*patterns, timeout=15)
     print("What Orca said:")
-    for line in spoken(speech):
+    for line in spoken(game.speech):
         print("   ", line)
     return 0
 
