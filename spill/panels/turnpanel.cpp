@@ -121,10 +121,10 @@ void DrawAtOffsets(const QString& text, const QFont& font, const QWidget* device
 } // namespace
 
 // A roll's end highlights captions, turns some bold, and gives the boxes a
-// task and a move:
-// drawn here, while nothing moves, the roll's last tick finds their glyphs
-// rasterized. A box's text lies wherever its letters before it end, so its
-// glyphs are drawn at every fraction of a pixel they are kept at.
+// task and a move: drawn here first, while nothing moves, their glyphs are
+// rasterized before the roll's last tick shows them. A box's text lies
+// wherever its letters before it end, so its glyphs are drawn at every
+// fraction of a pixel they are kept at.
 void TTurnPanel::PrepareGlyphs() {
   if (FGlyphsPrepared)
     return;
