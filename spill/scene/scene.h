@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMetaType>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include <compare>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -149,8 +151,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-  // A text laid out once in one font role; every item showing it shares it.
-  using TRunKey = std::pair<int, QString>;
+  // A text laid out once in one font role, or set in its glyphs; every item
+  // showing it shares it.
+  using TRunKey = std::tuple<int, bool, QString>;
   struct TRoundSquare {
     QSize Size;   // in pixels of the layout
     QSize Device; // in device pixels
@@ -180,7 +183,9 @@ private:
   void DrawShape(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
   void DrawText(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
   void DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem item) const;
-  std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text);
+  QRawFont GlyphsOf(TFontRole role) const;
+  TRunKey KeyFor(TFontRole role, const QString& text, bool measured) const;
+  std::shared_ptr<const TTextRun> RunFor(TFontRole role, const QString& text, bool measured);
   const QPixmap& RoundSquare(const TSceneItem& item, const QSize& device, int line) const;
   bool OnGround(TItem item) const;
   const QPixmap& TextPicture(TItem item, const std::shared_ptr<const TTextRun>& run, const QColor& pen,
@@ -196,9 +201,10 @@ private:
   // font or text (a step's look on every turn) finds it still shaped.
   std::vector<std::shared_ptr<const TTextRun>> FFormerRuns;
   std::map<TRunKey, std::weak_ptr<const TTextRun>> FRunsByText;
-  mutable std::vector<TRoundSquare> FRoundSquares; // each size and pair of colours drawn once
-  mutable std::vector<TTextPicture> FTextPictures; // the texts on the ground drawn last, newest last
-  mutable TGlyphOutlines FGlyphs;                  // the task texts' letters, for their rings
+  mutable std::vector<TRoundSquare> FRoundSquares;         // each size and pair of colours drawn once
+  mutable std::vector<TTextPicture> FTextPictures;         // the texts on the ground drawn last, newest last
+  mutable TGlyphOutlines FGlyphs;                          // the task texts' letters, for their rings
+  mutable std::array<QRawFont, FontRoleCount> FGlyphFonts; // by role, made when first asked for
   QImage FPicture;
   double FScale = 1;
   QFont FShapedIn; // the default role's font the texts were last shaped in

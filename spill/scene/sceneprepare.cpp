@@ -28,7 +28,8 @@ void TScene::PrepareLook(TItem item, TFontRole font, const QColor& pen) {
   if (entry.Kind != ikText || entry.Text.isEmpty())
     return;
   Shape(item);
-  std::shared_ptr<const TTextRun> run = entry.Font == font ? FRuns[index] : RunFor(font, entry.Text);
+  std::shared_ptr<const TTextRun> run =
+      entry.Font == font ? FRuns[index] : RunFor(font, entry.Text, entry.AutoSized);
   if (entry.Font != font)
     FFormerRuns[index] = run;
   const QSize size = entry.AutoSized ? run->NeededSize(entry.Centred) : FAreas[index].size();

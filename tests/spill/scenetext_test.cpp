@@ -36,6 +36,8 @@ const std::vector<TTextCase> TextCases = {
     {"4. Resultat duurchsträichen.", frDefault, false, {10, 180, 0, 0}},
     {"Zréck a nach eemol wierfelen", frCell, true, {300, 140, 36, 36}}, // wider than its cell: cut
     {"Op d'Feld", frDefault, false, {300, 190, 50, 20}},
+    {"Mia \u4e2d \u2713", frTitle, false, {60, 205, 230, 30}}, // letters the font lacks
+    {"Ben", frTitle, false, {400, 10, 0, 0}},                  // measured in its font
 };
 
 } // namespace
@@ -70,12 +72,13 @@ class TSceneTextTest : public QObject {
   // The scene as painted, with the item hidden and drawn over by QPainter::drawText.
   QImage DrawnByPainter(TItem text) {
     const TSceneItem item = Scene->Item(text);
+    const QRect area = Scene->Area(text);
     QImage image = Without(text);
     QPainter painter(&image);
-    painter.setClipRect(item.Rect);
+    painter.setClipRect(area);
     painter.setPen(item.Pen);
     painter.setFont(Scene->FontOf(item.Font));
-    painter.drawText(item.Rect, item.Centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter),
+    painter.drawText(area, item.Centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter),
                      item.Text);
     return image;
   }
@@ -120,6 +123,19 @@ private slots:
   void drawnAsThePainterDrawsThem() {
     for (TItem text : Texts)
       CompareWithPainter(text);
+  }
+
+  // At every scale, in the fonts of the scale: the roles of a size of their
+  // own are set in glyphs of the text size's font, scaled.
+  void drawnAsThePainterDrawsThemAtEveryScale() {
+    for (double scale : {0.57, 0.74, 0.915, 0.987, 1.25, 1.5, 2.0}) {
+      Scene->SetScale(scale);
+      for (TItem text : Texts) {
+        const QImage scene = Scene->grab().toImage();
+        QVERIFY2(scene == DrawnByPainter(text),
+                 qPrintable(QStringLiteral("%1 at %2").arg(Scene->Item(text).Name).arg(scale)));
+      }
+    }
   }
 
   void autoSizedAsTheMetricsMeasure() {
