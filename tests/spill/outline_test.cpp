@@ -83,9 +83,9 @@ struct TFakeGlyph {
 };
 const TFakeGlyph FakeGlyphs[] = {
     {{}, 0}, // 0: no contours
-    // 1: a square 100..300 by 0..200 of on-curve points, 50 units left of its
-    // side bearing; x a word, short, the same and short backwards, y the same
-    // and short.
+    // 1: a square 100..300 by 0..200 of on-curve points, its side bearing
+    // (150) 50 units more than its box's left edge, so drawn 50 units to the
+    // right; x a word, short, the same and short backwards, y the same and short.
     {Words({1, 100, 0, 300, 200, 3, 0}) + Bytes({0x21, 0x33, 0x35, 0x23, 0, 100, 200, 200, 200}), 150},
     // 2: on, off, off (one flag repeated), on: (0, 0), (100, 100), (200, 200), (300, 100).
     {Words({1, 0, 0, 300, 200, 3, 0}) + Bytes({0x31, 0x3E, 1, 0x17, 100, 100, 100, 100, 100, 100}), 0},
