@@ -3,6 +3,7 @@
 // screen must be what QPainter::drawText and drawRect draw in the item's
 // rectangle, and an auto-sized text must take the size QFontMetrics gives it.
 #include "look/appfont.h"
+#include "outlines.h"
 #include "scene/glyphoutlines.h"
 #include "scene/scene.h"
 
@@ -205,7 +206,8 @@ private slots:
   }
 
   // Each glyph's outline is its own font's, whichever fonts were asked
-  // before, and again once more fonts were asked than are kept.
+  // before, and again once more fonts were asked than are kept: read from
+  // the font's tables, it lies within the engine's rounding of the engine's.
   void glyphOutlinesAsTheFontGivesThem() {
     std::vector<QRawFont> fonts;
     for (int size : {9, 13, 17, 22, 23, 31}) {
@@ -217,9 +219,13 @@ private slots:
     TGlyphOutlines outlines;
     for (int round = 0; round < 2; ++round)
       for (const QRawFont& font : fonts)
-        for (quint32 glyph : font.glyphIndexesForString(QStringLiteral("12 + 9 START")))
-          QVERIFY2(outlines.Of(font, glyph) == font.pathForGlyph(glyph),
-                   qPrintable(QStringLiteral("glyph %1 at %2 px").arg(glyph).arg(font.pixelSize())));
+        for (quint32 glyph : font.glyphIndexesForString(QStringLiteral("12 + 9 START"))) {
+          const QString difference =
+              OutlineDifference(outlines.Of(font, glyph), font.pathForGlyph(glyph), OutlineTolerance);
+          QVERIFY2(difference.isEmpty(),
+                   qPrintable(QStringLiteral("glyph %1 at %2 px: ").arg(glyph).arg(font.pixelSize()) +
+                              difference));
+        }
   }
 
   // A new font of the scene reshapes every text.
