@@ -63,11 +63,12 @@ int main(int argc, char* argv[]) {
   QPixmapCache::setCacheLimit(0);
   if (shape.LargestScale < 1)
     qputenv("QT_SCALE_FACTOR", userFactor);
-  InstallAppFont();
+  // Built at the scale of the screen it opens on, so that no text is measured twice.
+  const double scale = TWindowFit::FirstScale(shape);
+  InstallAppFont(scale);
   SetAccessibleLanguage();
   QGuiApplication::setDesktopFileName(QStringLiteral(MONDAKURU_DESKTOP_ID)); // the desktop shows its icon
-  // Built at the scale of the screen it opens on, so that no text is measured twice.
-  TfQuib window({}, {}, {}, nullptr, TWindowFit::FirstScale(shape));
+  TfQuib window({}, {}, {}, nullptr, scale);
   // The scale is chosen from the screen the window is on, and again at every change.
   TWindowFit fit(&window, shape, [&window](double scale) { window.SetLayoutScale(scale); });
   QObject::connect(&fit, &TWindowFit::noRoom, [](const QString& reason) {

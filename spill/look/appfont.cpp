@@ -1,5 +1,6 @@
 #include "appfont.h"
 
+#include "scene/scaling.h"
 #include "tables/layout.h"
 
 #include <QApplication>
@@ -30,7 +31,11 @@ QFont WindowFont() {
 }
 
 // A font set without a class name replaces the platform's fonts per class
-// (menus, message boxes, item views), so one call reaches them all.
-void InstallAppFont() {
-  QApplication::setFont(WindowFont());
+// (menus, message boxes, item views), so one call reaches them all. An edit
+// box lays its first text out in it, before it takes its own font: at the
+// window's size, that loads no font of a size nothing shows.
+void InstallAppFont(double scale) {
+  QFont font = WindowFont();
+  font.setPixelSize(ScaledLength(FontStyles[frDefault].PixelSize, scale));
+  QApplication::setFont(font);
 }

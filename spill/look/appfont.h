@@ -18,6 +18,7 @@ QString ChosenFamily();
 // The window's font: the chosen family at 17 px, plain.
 QFont WindowFont();
 
-// Makes WindowFont the font of every widget, including menus, lists and
-// message boxes. Call once the QApplication exists and before any widget.
-void InstallAppFont();
+// Makes WindowFont, at its size at the layout scale, the font of every
+// widget, including menus, lists and message boxes. Call once the
+// QApplication exists and before any widget.
+void InstallAppFont(double scale = 1);
