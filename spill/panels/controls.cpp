@@ -66,7 +66,7 @@ QWidget* MakeTextControl(QWidget* client, TControlPlaces& places, const TControl
 } // namespace
 
 QString Numbered(const char* prefix, int number) {
-  return QString::fromUtf8(prefix) + QString::number(number);
+  return QLatin1String(prefix) + QString::number(number); // the names are ASCII
 }
 
 QRect QRectOf(const TRect& r) {

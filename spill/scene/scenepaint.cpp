@@ -98,13 +98,13 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& device, 
   painter.drawImage(QRect(device.topLeft(), size), picture);
 }
 
-// Where an item's ink lies, in the scene's pixels: a pawn's triangle with its
-// outline `line` wide, any other item all of its place.
-QPainterPath Ink(const TSceneItem& item, const QRect& area, qreal line) {
+// Whether the letters meet an item's ink, in the scene's pixels: a pawn's
+// triangle or its outline `line` wide, any other item all of its place.
+bool MeetsInk(const QPainterPath& letters, const TSceneItem& item, const QRect& area, qreal line) {
   QPainterPath ink;
   if (item.Kind != ikTriangle) {
     ink.addRect(QRectF(area));
-    return ink;
+    return letters.intersects(ink);
   }
   const QRect r = QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1);
   const QTransform stretch = QTransform::fromScale(qreal(area.width()) / item.Rect.width(),
@@ -115,7 +115,7 @@ QPainterPath Ink(const TSceneItem& item, const QRect& area, qreal line) {
   ink.closeSubpath();
   QPainterPathStroker outline;
   outline.setWidth(line);
-  return ink.united(outline.createStroke(ink));
+  return letters.intersects(ink) || letters.intersects(outline.createStroke(ink));
 }
 
 // Whether a picture of an item, of `size` device pixels, is made and kept:
@@ -206,7 +206,7 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
       continue;
     if (!letters)
       letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred, FGlyphs);
-    if (letters->intersects(Ink(FItems[i], FAreas[i], line)))
+    if (MeetsInk(*letters, FItems[i], FAreas[i], line))
       met += pixels.Device(FAreas[i]) & pixels.Device(area);
   }
   if (met.isEmpty())
