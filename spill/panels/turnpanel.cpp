@@ -40,10 +40,19 @@ void TTurnPanel::Add(const TControlEntry& entry) {
 
 void TTurnPanel::SetScale(double scale) {
   FPlaces.SetScale(scale);
+  FScale = scale;
   FGlyphsPrepared = false;
+  if (FBoxesFitted)
+    FitBoxes();
+}
+
+// The font a box's texts fit in may be one the window loads for nothing else:
+// the empty boxes of a new window leave it unloaded.
+void TTurnPanel::FitBoxes() {
+  FBoxesFitted = true;
   for (QLineEdit* box : FStepBoxes)
     if (box)
-      box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, scale));
+      box->setFont(FittedFont(box, FClient->font(), FPlaces.LayoutOf(box)->Width, FScale));
 }
 
 void TTurnPanel::BuildDice() {
@@ -75,6 +84,8 @@ void TTurnPanel::SetStepLook(TTurnStep step, bool highlighted, bool bold) {
 bool TTurnPanel::SetStepText(TTurnStep step, const QString& text) {
   if (!IsStep(step) || !FStepBoxes[step])
     return false;
+  if (!FBoxesFitted && !text.isEmpty())
+    FitBoxes();
   FStepBoxes[step]->setText(text);
   FStepBoxes[step]->setCursorPosition(0);
   FStepBoxes[step]->setAccessibleDescription(SpokenSum(text)); // "19 plus 8" for "19 + 8 = ?"
@@ -129,6 +140,8 @@ void TTurnPanel::PrepareGlyphs() {
   if (FGlyphsPrepared)
     return;
   FGlyphsPrepared = true;
+  if (!FBoxesFitted)
+    FitBoxes();
   for (TItem caption : FStepCaptions) // highlighted, and bold or not
     for (TFontRole font : {frDefault, frBold})
       FScene.PrepareLook(caption, font, StepPen(true));

@@ -23,8 +23,9 @@ public:
   void Add(const TControlEntry& entry);
   // Adds the die, showing the start picture; the last item of the scene.
   void BuildDice();
-  // Places the buttons and the step boxes at the scale, the boxes' texts in
-  // fonts that leave every text the room it has in the layout.
+  // Places the buttons and the step boxes at the scale. The boxes' texts
+  // take fonts that leave every text the room it has in the layout with the
+  // turn's first text or Start (empty, a box shows no font), at once later.
   void SetScale(double scale);
 
   QPushButton* DiceButton() const { return btDice; }
@@ -48,6 +49,7 @@ public:
 
 private:
   QColor StepPen(bool highlighted) const;
+  void FitBoxes();
 
   QWidget* FClient;
   TScene& FScene;
@@ -59,4 +61,6 @@ private:
   QPushButton* btDice = nullptr;
   QPushButton* btStart = nullptr;
   bool FGlyphsPrepared = false; // at the scale laid out last
+  double FScale = 1;
+  bool FBoxesFitted = false; // the boxes' fonts follow the scale
 };

@@ -206,7 +206,10 @@ class TFitTest : public QObject, TScriptedWindow {
     return misfits;
   }
 
+  // The step boxes take the font their texts fit in with the turn's first
+  // text, at Start at the latest: measured after it.
   std::vector<TFitCase> AllCases() {
+    QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
     std::vector<TFitCase> cases = Cases();
     for (TFitCase& c : CaptionCases())
       cases.push_back(std::move(c));
