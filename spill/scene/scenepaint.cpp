@@ -198,11 +198,16 @@ void TScene::DrawText(QPainter& painter, const TDevicePixels& pixels, TItem draw
 void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem drawn) const {
   const int index = drawn.Index();
   const QRect& area = FAreas[index];
-  std::optional<QPainterPath> letters; // made only once a later item lies on the text's place
+  std::optional<QPainterPath> boxes;   // the glyphs' boxes, made once a later item lies on the text's place
+  std::optional<QPainterPath> letters; // and the outlines, once an item's ink lies in a glyph's box
   const qreal line = pixels.Line() * FScale / pixels.Effective(); // in the scene's pixels
   QRegion met;                                                    // in device pixels, as the items are drawn
   for (int i = index + 1; i < Count(); ++i) {
     if (!FItems[i].Visible || !FAreas[i].intersects(area))
+      continue;
+    if (!boxes)
+      boxes = FRuns[index]->GlyphBoxes(QRectF(area), FItems[index].Centred);
+    if (!MeetsInk(*boxes, FItems[i], FAreas[i], line))
       continue;
     if (!letters)
       letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred, FGlyphs);

@@ -95,21 +95,46 @@ void TTextRun::Draw(QPainter& painter, const QRectF& rect, bool centred) const {
     painter.drawGlyphRun(QPointF(OnFixedGrid(origin.x()), OnFixedGrid(origin.y()) + FAscent), FGlyphs);
 }
 
+// The glyphs at their places from the origin at the line's top left.
+QList<QGlyphRun> TTextRun::Runs() const {
+  if (FLayout)
+    return FLayout->glyphRuns();
+  QGlyphRun run = FGlyphs;
+  QList<QPointF> positions = run.positions();
+  for (QPointF& position : positions)
+    position.ry() += FAscent;
+  run.setPositions(positions);
+  return {run};
+}
+
 QPainterPath TTextRun::Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const {
   if (!FOutline) {
     QPainterPath outline;
-    const QList<QGlyphRun> runs = FLayout ? FLayout->glyphRuns() : QList<QGlyphRun>{FGlyphs};
-    const QPointF baseline = FLayout ? QPointF() : QPointF(0, FAscent);
-    for (const QGlyphRun& run : runs) {
+    for (const QGlyphRun& run : Runs()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> indexes = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-        outline.addPath(glyphs.Of(font, indexes[i]).translated(positions[i] + baseline));
+        outline.addPath(glyphs.Of(font, indexes[i]).translated(positions[i]));
     }
     FOutline = outline;
   }
   return FOutline->translated(Origin(rect, centred));
+}
+
+QPainterPath TTextRun::GlyphBoxes(const QRectF& rect, bool centred) const {
+  if (!FGlyphBoxes) {
+    QPainterPath boxes;
+    for (const QGlyphRun& run : Runs()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+        boxes.addRect(font.boundingRect(indexes[i]).translated(positions[i]));
+    }
+    FGlyphBoxes = boxes;
+  }
+  return FGlyphBoxes->translated(Origin(rect, centred));
 }
 
 QSize TTextRun::NeededSize(bool centred) const {

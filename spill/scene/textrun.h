@@ -33,12 +33,16 @@ public:
   void Draw(QPainter& painter, const QRectF& rect, bool centred) const;
   // The outlines of the letters where Draw puts them, each glyph's taken from `glyphs`.
   QPainterPath Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const;
+  // The glyphs' bounding boxes where Draw puts them, which hold the outlines
+  // and which the font has at hand where it has no outline.
+  QPainterPath GlyphBoxes(const QRectF& rect, bool centred) const;
   // The size QFontMetrics::boundingRect gives the text in a large square;
   // only for a laid-out run.
   QSize NeededSize(bool centred) const;
 
 private:
   QPointF Origin(const QRectF& rect, bool centred) const;
+  QList<QGlyphRun> Runs() const;
 
   std::optional<QTextLayout> FLayout; // or else the glyphs alone:
   QGlyphRun FGlyphs;                  // at their places from the origin on the baseline
@@ -46,6 +50,7 @@ private:
   qreal FAdvance = 0;                 // its advance
   qreal FAscent = 0;
   qreal FHeight = 0; // its ascent plus descent
-  // The letters' outlines, made when first asked for.
+  // The letters' outlines and their glyphs' boxes, made when first asked for.
   mutable std::optional<QPainterPath> FOutline;
+  mutable std::optional<QPainterPath> FGlyphBoxes;
 };
