@@ -10,6 +10,7 @@
 #include "texts.h"
 #include "widgets/colorbox.h"
 #include "widgets/nameedit.h"
+#include "widgets/panelcache.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ void TPlayerPanel::BuildRows() {
     FPlaces.Place(number, Numbered(PlayerColumn.Prefix, i + 1),
                   {PlayerColumn.Left, top, PlayerColumn.Width, PanelRowHeight});
     auto* name = new TNameEdit(FClient);
+    TPanelCacheStyle::Install(number); // every row alike: each look drawn once
+    TPanelCacheStyle::Install(name);
     name->setText(QString::fromUtf8(InitialNames[i]));
     name->setAccessibleName(QString::fromUtf8(WindowText::NameBox).arg(i + 1));
     FPlaces.Place(name, Numbered(NameColumn.Prefix, i + 1),

@@ -1,7 +1,7 @@
-// The panels of read-only edit boxes and the bevels of push buttons, drawn
-// once per look and then copied: the style's antialiased rounded frames cost
-// far more than copying their pixels, and these controls repaint whenever
-// the rules give them a text or a new state.
+// The panels of edit boxes and the bevels of push buttons, drawn once per
+// look and then copied: the style's antialiased rounded frames cost far more
+// than copying their pixels, and these controls repaint whenever the rules
+// give them a text or a new state, and a name box at every key.
 #pragma once
 
 #include <QPixmap>

@@ -1,8 +1,9 @@
-// The read-only boxes of the turn panel (the task and the steps' texts) copy
-// their drawn panel instead of drawing it anew, and the push buttons their
-// bevel: on the screen they must look exactly as the style itself draws them,
-// in every state they show (plain, focused, under the mouse, pressed,
-// disabled) and after every text the rules give them.
+// The edit boxes (the task and the steps' texts, the players' numbers and
+// names) copy their drawn panel instead of drawing it anew, and the push
+// buttons their bevel: on the screen they must look exactly as the style
+// itself draws them, in every state they show (plain, focused, under the
+// mouse, pressed, disabled, a name being typed) and after every text the
+// rules give them.
 #include "windowfixture.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@ class TStepBoxesTest : public QObject, TScriptedWindow {
   std::vector<QLineEdit*> Boxes() {
     std::vector<QLineEdit*> boxes;
     for (QLineEdit* box : Window->findChildren<QLineEdit*>())
-      if (box->isReadOnly() && box->isVisible())
+      if (box->isVisible())
         boxes.push_back(box);
     return boxes;
   }
@@ -62,6 +63,11 @@ private slots:
 
   void boxesLookAsTheStyleDrawsThem() {
     CompareAll("at the start");
+    auto* name = Window->findChild<QLineEdit*>(QStringLiteral("edName1"));
+    QVERIFY(name && !name->isReadOnly());
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A);
+    CompareAll("with a name being typed");
     QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
     Script.RollOnce(4);
     PlayRoll(*Window);
