@@ -11,7 +11,10 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -65,8 +68,15 @@ QWidget* MakeTextControl(QWidget* client, TControlPlaces& places, const TControl
 
 } // namespace
 
+// Some 300 names are made while the window is built: in one string each.
 QString Numbered(const char* prefix, int number) {
-  return QLatin1String(prefix) + QString::number(number); // the names are ASCII
+  std::array<char, 64> name;
+  const std::size_t length = std::strlen(prefix);
+  if (length + 12 > name.size()) // room for every int
+    return QLatin1String(prefix) + QString::number(number);
+  std::memcpy(name.data(), prefix, length);
+  const auto end = std::to_chars(name.data() + length, name.data() + name.size(), number).ptr;
+  return QString::fromLatin1(name.data(), end - name.data()); // the names are ASCII
 }
 
 QRect QRectOf(const TRect& r) {

@@ -21,6 +21,14 @@
 
 namespace {
 
+// QRect::intersects, inline for the rectangles a scene has: asked for every
+// pair of items a text might share its place with, at every paint.
+bool Overlap(const QRect& a, const QRect& b) {
+  if (!a.isValid() || !b.isValid())
+    return a.intersects(b);
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Each size, line and pair of colours kept: a few sizes at a few scales.
 constexpr std::size_t RoundSquaresKept = 8;
 
@@ -203,7 +211,7 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
   const qreal line = pixels.Line() * FScale / pixels.Effective(); // in the scene's pixels
   QRegion met;                                                    // in device pixels, as the items are drawn
   for (int i = index + 1; i < Count(); ++i) {
-    if (!FItems[i].Visible || !FAreas[i].intersects(area))
+    if (!FItems[i].Visible || !Overlap(FAreas[i], area))
       continue;
     if (!boxes)
       boxes = FRuns[index]->GlyphBoxes(QRectF(area), FItems[index].Centred);
@@ -232,7 +240,7 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
 bool TScene::OnGround(TItem item) const {
   const QRect& area = FAreas[item.Index()];
   for (int i = 0; i < Count(); ++i)
-    if (i != item.Index() && FItems[i].Visible && FAreas[i].intersects(area))
+    if (i != item.Index() && FItems[i].Visible && Overlap(FAreas[i], area))
       return false;
   return true;
 }
