@@ -30,6 +30,8 @@ from tickcpu import Places, click, window_width  # noqa: E402
 from xvfbtools import WindowManager, XClient, Xvfb, layout_tool_in, read_layout  # noqa: E402
 
 PARTS = ("Start", "roll", "answer")
+# More options for valgrind, e.g. a --dump-before that splits a part where a function starts.
+EXTRA = [a for a in os.environ.get("ROLL_VALGRIND_EXTRA", "").split() if a]
 SETTLE = {"Start": 2.0, "roll": 4.0, "answer": 2.0}  # seconds for a part under callgrind
 
 
@@ -58,7 +60,7 @@ def play(program, layout, turns, width, height, label, out_dir):
         client = XClient(xvfb.display)
         env["DISPLAY"] = xvfb.display
         with WindowManager(xvfb.display, client):
-            proc = subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no",
+            proc = subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", *EXTRA,
                                      f"--callgrind-out-file={out}", os.path.abspath(program)],
                                     cwd=os.path.dirname(os.path.abspath(program)), env=env,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
