@@ -99,23 +99,33 @@ const TFakeGlyph FakeGlyphs[] = {
     {Words({-1, 0, 0, 0, 0, 0x00, 1, 0}), 0},                                     // 5: placed by points
     {Words({1, 0, 0, 0, 0, 1, 0}) + Bytes({0x39, 5}), 0}, // 6: a flag repeated past the points
     {Words({2, 0, 0, 0, 0, 3, 1, 0}) + Bytes({0x31, 0x31, 0x31, 0x31}), 0}, // 7: contour ends going back
+    // 8: off (100, 100), on (200, 0), on (0, 0): a contour that starts off the
+    // curve, so at its last point.
+    {Words({1, 0, 0, 200, 100, 2, 0}) + Bytes({0x36, 0x17, 0x23, 100, 100, 200, 100, 100}), 0},
 };
 constexpr int FakeGlyphCount = int(std::size(FakeGlyphs));
 
-// The tables of the fake font, loca in long offsets.
-TTrueTypeTables FakeTables() {
+// The tables of the fake font, loca in long offsets or in short ones (half
+// the offset, each record then padded to an even length).
+TTrueTypeTables FakeTables(bool longOffsets = true) {
   TTrueTypeTables tables;
   tables.Head = QByteArray(54, 0);
   tables.Head.replace(12, 4, Words({0x5F0F, 0x3CF5})).replace(18, 2, Words({FakeUnitsPerEm}));
-  tables.Head.replace(50, 2, Words({1}));
+  tables.Head.replace(50, 2, Words({longOffsets ? 1 : 0}));
   tables.Maxp = Words({1, 0, FakeGlyphCount});
   tables.Hhea = QByteArray(34, 0) + Words({FakeGlyphCount});
+  const auto offset = [&tables, longOffsets] {
+    const int at = int(tables.Glyf.size());
+    return longOffsets ? Words({0, at}) : Words({at / 2});
+  };
   for (const TFakeGlyph& glyph : FakeGlyphs) {
-    tables.Loca += Words({0, int(tables.Glyf.size())});
+    tables.Loca += offset();
     tables.Glyf += glyph.Record;
+    if (!longOffsets && tables.Glyf.size() % 2 != 0)
+      tables.Glyf += '\0';
     tables.Hmtx += Words({500, glyph.Bearing});
   }
-  tables.Loca += Words({0, int(tables.Glyf.size())});
+  tables.Loca += offset();
   return tables;
 }
 
@@ -167,6 +177,10 @@ private slots:
     bump.quadTo(200, -200, 300, -100);
     bump.closeSubpath();
     const QPainterPath square = Polygons({{{150, 0}, {350, 0}, {350, 200}, {150, 200}}}, 1);
+    QPainterPath offStart;
+    offStart.quadTo(100, -100, 200, 0);
+    offStart.lineTo(0, 0);
+    offStart.closeSubpath();
     const struct {
       const char* Name;
       quint32 Glyph;
@@ -181,14 +195,18 @@ private slots:
          Polygons({{{1100, -500}, {1200, -500}, {1200, -200}, {1100, -200}},
                    {{40, 120}, {40, 320}, {-160, 320}, {-160, 120}}},
                   1)},
+        {"a contour that starts off the curve", 8, FakeUnitsPerEm, offStart},
     };
-    const TTrueTypeOutline tables(FakeTables());
-    for (const auto& c : cases) {
-      const std::optional<QPainterPath> read = tables.Path(c.Glyph, c.PixelSize);
-      QVERIFY2(read, c.Name);
-      const QString difference = OutlineDifference(*read, c.Expected, 1e-9);
-      QVERIFY2(difference.isEmpty(),
-               qPrintable(QString::fromLatin1(c.Name) + QStringLiteral(": ") + difference));
+    for (bool longOffsets : {true, false}) {
+      const TTrueTypeOutline tables(FakeTables(longOffsets));
+      for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.Name) + (longOffsets ? QStringLiteral(", long offsets")
+                                                                        : QStringLiteral(", short offsets"));
+        const std::optional<QPainterPath> read = tables.Path(c.Glyph, c.PixelSize);
+        QVERIFY2(read, qPrintable(name));
+        const QString difference = OutlineDifference(*read, c.Expected, 1e-9);
+        QVERIFY2(difference.isEmpty(), qPrintable(name + QStringLiteral(": ") + difference));
+      }
     }
   }
 
