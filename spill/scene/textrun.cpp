@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -107,33 +108,32 @@ QList<QGlyphRun> TTextRun::Runs() const {
   return {run};
 }
 
-QPainterPath TTextRun::Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const {
-  if (!FOutline) {
-    QPainterPath outline;
-    for (const QGlyphRun& run : Runs()) {
-      const QRawFont font = run.rawFont();
-      const QList<quint32> indexes = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-        outline.addPath(glyphs.Of(font, indexes[i]).translated(positions[i]));
-    }
-    FOutline = outline;
+// Each glyph's shape at its place from the origin at the line's top left, all in one path.
+QPainterPath TTextRun::EachGlyph(const std::function<QPainterPath(const QRawFont&, quint32)>& shape) const {
+  QPainterPath all;
+  for (const QGlyphRun& run : Runs()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+      all.addPath(shape(font, indexes[i]).translated(positions[i]));
   }
+  return all;
+}
+
+QPainterPath TTextRun::Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const {
+  if (!FOutline)
+    FOutline = EachGlyph([&glyphs](const QRawFont& font, quint32 glyph) { return glyphs.Of(font, glyph); });
   return FOutline->translated(Origin(rect, centred));
 }
 
 QPainterPath TTextRun::GlyphBoxes(const QRectF& rect, bool centred) const {
-  if (!FGlyphBoxes) {
-    QPainterPath boxes;
-    for (const QGlyphRun& run : Runs()) {
-      const QRawFont font = run.rawFont();
-      const QList<quint32> indexes = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-        boxes.addRect(font.boundingRect(indexes[i]).translated(positions[i]));
-    }
-    FGlyphBoxes = boxes;
-  }
+  if (!FGlyphBoxes)
+    FGlyphBoxes = EachGlyph([](const QRawFont& font, quint32 glyph) {
+      QPainterPath box;
+      box.addRect(font.boundingRect(glyph));
+      return box;
+    });
   return FGlyphBoxes->translated(Origin(rect, centred));
 }
 

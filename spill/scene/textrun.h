@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -43,6 +44,7 @@ public:
 private:
   QPointF Origin(const QRectF& rect, bool centred) const;
   QList<QGlyphRun> Runs() const;
+  QPainterPath EachGlyph(const std::function<QPainterPath(const QRawFont&, quint32)>& shape) const;
 
   std::optional<QTextLayout> FLayout; // or else the glyphs alone:
   QGlyphRun FGlyphs;                  // at their places from the origin on the baseline
