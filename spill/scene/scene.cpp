@@ -58,15 +58,6 @@ TItem TScene::ReactingAt(const QPoint& point) const {
   return {};
 }
 
-QFont TScene::FontOf(TFontRole role) const {
-  const TFontStyle& style = FontStyles[role];
-  QFont face = font();
-  face.setPixelSize(ScaledLength(style.PixelSize, FScale));
-  face.setBold(style.Bold);
-  face.setUnderline(style.Underline);
-  return face;
-}
-
 // An auto-sized text takes the size its text needs in its font, which shapes
 // it at once; any other text is shaped when it is first drawn or prepared.
 void TScene::Fit(TItem fitted) {

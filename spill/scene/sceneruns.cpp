@@ -1,9 +1,19 @@
-// The scene's text runs: each text shaped once in each font role, and set
-// in the glyphs of the text size's font where a role would need a font of
-// its own.
+// The scene's fonts and text runs: each text shaped once in each font role,
+// and set in the glyphs of the text size's font where a role would need a
+// font of its own.
 #include "scene.h"
 
+#include "scaling.h"
 #include "textrun.h"
+
+QFont TScene::FontOf(TFontRole role) const {
+  const TFontStyle& style = FontStyles[role];
+  QFont face = font();
+  face.setPixelSize(ScaledLength(style.PixelSize, FScale));
+  face.setBold(style.Bold);
+  face.setUnderline(style.Underline);
+  return face;
+}
 
 // A role in a size of its own is set in the glyphs of its weight's font at
 // the window's text size, scaled to its size: the scene then loads a font
