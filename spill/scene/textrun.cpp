@@ -108,32 +108,37 @@ QList<QGlyphRun> TTextRun::Runs() const {
   return {run};
 }
 
-// Each glyph's shape at its place from the origin at the line's top left, all in one path.
-QPainterPath TTextRun::EachGlyph(const std::function<QPainterPath(const QRawFont&, quint32)>& shape) const {
-  QPainterPath all;
+// Visits each glyph with its place from the origin at the line's top left.
+void TTextRun::ForEachGlyph(
+    const std::function<void(const QRawFont&, quint32, const QPointF&)>& visit) const {
   for (const QGlyphRun& run : Runs()) {
     const QRawFont font = run.rawFont();
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-      all.addPath(shape(font, indexes[i]).translated(positions[i]));
+      visit(font, indexes[i], positions[i]);
   }
-  return all;
 }
 
 QPainterPath TTextRun::Outline(const QRectF& rect, bool centred, TGlyphOutlines& glyphs) const {
-  if (!FOutline)
-    FOutline = EachGlyph([&glyphs](const QRawFont& font, quint32 glyph) { return glyphs.Of(font, glyph); });
+  if (!FOutline) {
+    QPainterPath outline;
+    ForEachGlyph([&](const QRawFont& font, quint32 glyph, const QPointF& at) {
+      outline.addPath(glyphs.Of(font, glyph).translated(at));
+    });
+    FOutline = outline;
+  }
   return FOutline->translated(Origin(rect, centred));
 }
 
 QPainterPath TTextRun::GlyphBoxes(const QRectF& rect, bool centred) const {
-  if (!FGlyphBoxes)
-    FGlyphBoxes = EachGlyph([](const QRawFont& font, quint32 glyph) {
-      QPainterPath box;
-      box.addRect(font.boundingRect(glyph));
-      return box;
+  if (!FGlyphBoxes) {
+    QPainterPath boxes;
+    ForEachGlyph([&boxes](const QRawFont& font, quint32 glyph, const QPointF& at) {
+      boxes.addRect(font.boundingRect(glyph).translated(at));
     });
+    FGlyphBoxes = boxes;
+  }
   return FGlyphBoxes->translated(Origin(rect, centred));
 }
 

@@ -44,7 +44,7 @@ public:
 private:
   QPointF Origin(const QRectF& rect, bool centred) const;
   QList<QGlyphRun> Runs() const;
-  QPainterPath EachGlyph(const std::function<QPainterPath(const QRawFont&, quint32)>& shape) const;
+  void ForEachGlyph(const std::function<void(const QRawFont&, quint32, const QPointF&)>& visit) const;
 
   std::optional<QTextLayout> FLayout; // or else the glyphs alone:
   QGlyphRun FGlyphs;                  // at their places from the origin on the baseline
