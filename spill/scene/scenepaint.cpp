@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -106,13 +107,13 @@ void DrawPicture(QPainter& painter, const QImage& picture, const QRect& device, 
   painter.drawImage(QRect(device.topLeft(), size), picture);
 }
 
-// Whether the letters meet an item's ink, in the scene's pixels: a pawn's
-// triangle or its outline `line` wide, any other item all of its place.
-bool MeetsInk(const QPainterPath& letters, const TSceneItem& item, const QRect& area, qreal line) {
+// Where an item's ink lies, in the scene's pixels, in parts: a pawn's
+// triangle and its outline `line` wide, any other item all of its place.
+std::vector<QPainterPath> InkParts(const TSceneItem& item, const QRect& area, qreal line) {
   QPainterPath ink;
   if (item.Kind != ikTriangle) {
     ink.addRect(QRectF(area));
-    return letters.intersects(ink);
+    return {ink};
   }
   const QRect r = QRect(QPoint(0, 0), item.Rect.size()).adjusted(0, 0, -1, -1);
   const QTransform stretch = QTransform::fromScale(qreal(area.width()) / item.Rect.width(),
@@ -123,7 +124,13 @@ bool MeetsInk(const QPainterPath& letters, const TSceneItem& item, const QRect& 
   ink.closeSubpath();
   QPainterPathStroker outline;
   outline.setWidth(line);
-  return letters.intersects(ink) || letters.intersects(outline.createStroke(ink));
+  return {ink, outline.createStroke(ink)};
+}
+
+// Whether the letters meet any part of the ink: uniting the parts first costs far more.
+bool Meets(const QPainterPath& letters, const std::vector<QPainterPath>& ink) {
+  return std::any_of(ink.begin(), ink.end(),
+                     [&letters](const QPainterPath& part) { return letters.intersects(part); });
 }
 
 // Whether a picture of an item, of `size` device pixels, is made and kept:
@@ -215,11 +222,12 @@ void TScene::DrawHalo(QPainter& painter, const TDevicePixels& pixels, TItem draw
       continue;
     if (!boxes)
       boxes = FRuns[index]->GlyphBoxes(QRectF(area), FItems[index].Centred);
-    if (!MeetsInk(*boxes, FItems[i], FAreas[i], line))
+    const std::vector<QPainterPath> ink = InkParts(FItems[i], FAreas[i], line);
+    if (!Meets(*boxes, ink))
       continue;
     if (!letters)
       letters = FRuns[index]->Outline(QRectF(area), FItems[index].Centred, FGlyphs);
-    if (MeetsInk(*letters, FItems[i], FAreas[i], line))
+    if (Meets(*letters, ink))
       met += pixels.Device(FAreas[i]) & pixels.Device(area);
   }
   if (met.isEmpty())
