@@ -16,13 +16,6 @@ class TControlTreeTest : public QObject, TScriptedWindow {
   Q_OBJECT
 
   QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-  TNameEdit* NameBox(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
-  void Rename(int slot, const QString& text) {
-    NameBox(slot)->setFocus();
-    NameBox(slot)->selectAll();
-    QTest::keyClicks(NameBox(slot), text);
-    QTest::keyClick(NameBox(slot), Qt::Key_Return);
-  }
 
 private slots:
   void init() { QVERIFY(Open()); }
@@ -33,8 +26,8 @@ private slots:
   // read-only and still focusable by a click, as it is.
   void nameBoxes() {
     for (const char* name : {"Mia", "Noah", "Spiller 1", "A"}) {
-      Rename(0, QString::fromUtf8(name));
-      QAccessibleTextInterface* text = Of(NameBox(0))->textInterface();
+      Rename(*Window, 0, QString::fromUtf8(name));
+      QAccessibleTextInterface* text = Of(NameBox(*Window, 0))->textInterface();
       QVERIFY(text);
       const int count = text->characterCount();
       QCOMPARE(count, int(qstrlen(name)));
@@ -51,7 +44,7 @@ private slots:
       if (locked)
         QTest::mouseClick(Button(*Window, "btStart"), Qt::LeftButton);
       for (int slot = 0; slot < 2; ++slot) {
-        QAccessibleInterface* box = Of(NameBox(slot));
+        QAccessibleInterface* box = Of(NameBox(*Window, slot));
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->state().editable, !locked);
         QCOMPARE(box->state().readOnly, locked);
@@ -59,10 +52,10 @@ private slots:
         QCOMPARE(bool(box->editableTextInterface()), !locked);
         // The bridge sets a box's text by its value where it has no editing
         // interface: a locked name stays.
-        const QString before = NameBox(slot)->text();
+        const QString before = NameBox(*Window, slot)->text();
         const QString offered = QStringLiteral("Ben %1").arg(slot + 1);
         box->setText(QAccessible::Value, offered);
-        QCOMPARE(NameBox(slot)->text(), locked ? before : offered);
+        QCOMPARE(NameBox(*Window, slot)->text(), locked ? before : offered);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Numm vum Spiller %1").arg(slot + 1));
       }
     }
@@ -73,8 +66,8 @@ private slots:
   // and at its end.
   void nameBoxCaretAndSelection() {
     const QString name = QStringLiteral("Noah");
-    Rename(0, name);
-    TNameEdit* edit = NameBox(0);
+    Rename(*Window, 0, name);
+    TNameEdit* edit = NameBox(*Window, 0);
     QAccessibleTextInterface* text = Of(edit)->textInterface();
     QVERIFY(text);
     std::vector<int> caretX; // where the box draws the caret before each character, and after the last

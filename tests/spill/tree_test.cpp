@@ -65,13 +65,6 @@ class TTreeTest : public QObject, TScriptedWindow {
         return true;
     return false;
   }
-  TNameEdit* NameBox(int slot) { return Find<TNameEdit>(*Window, QStringLiteral("edName%1").arg(slot + 1)); }
-  void Rename(int slot, const QString& text) {
-    NameBox(slot)->setFocus();
-    NameBox(slot)->selectAll();
-    QTest::keyClicks(NameBox(slot), text);
-    QTest::keyClick(NameBox(slot), Qt::Key_Return);
-  }
 
   // Checks each entry of the bar and of every menu below it, as a screen
   // reader walks them with no menu open, and counts them.
@@ -185,7 +178,7 @@ private slots:
   void sceneEventsReachTheBridge() {
     const TItem swatch = Scene().Find(QStringLiteral("shColor1"));
     std::size_t since = Heard.size();
-    Rename(0, QStringLiteral("Mia"));
+    Rename(*Window, 0, QStringLiteral("Mia"));
     QVERIFY(HeardOf(QAccessible::NameChanged, Of(swatch), since));
     QCOMPARE(Of(swatch)->text(QAccessible::Name), QStringLiteral("Faarf: Mia"));
 

@@ -7,6 +7,7 @@
 #include "recordedbox.h"
 #include "scene/scene.h"
 #include "testrandom.h"
+#include "widgets/nameedit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,6 +68,20 @@ private:
 
 template <class T> T* Find(QWidget& window, const QString& name) {
   return window.findChild<T*>(name);
+}
+
+// The name box of a player slot, counted from 0.
+inline TNameEdit* NameBox(QWidget& window, int slot) {
+  return Find<TNameEdit>(window, QStringLiteral("edName%1").arg(slot + 1));
+}
+
+// Types a new name over the slot's whole name and ends the editing with Return.
+inline void Rename(QWidget& window, int slot, const QString& text) {
+  TNameEdit* box = NameBox(window, slot);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
 }
 
 inline QPushButton* Button(QWidget& window, const char* name) {
